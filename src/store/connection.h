@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/failure.h"
+#include "store/sql.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <chrono>
+
+namespace vobrant {
+
+/// The SQLite connection under a Database, and the way values cross it. Private to the store.
+class Connection {
+public:
+  Connection(QString path, int openFlags, std::chrono::milliseconds patience);
+
+  const QString& path() const { return m_path; }
+  SQLite::Database& handle() { return m_handle; }
+
+  SQLite::Statement prepare(const sql::Command& command);
+  void execute(const sql::Command& command) { prepare(command).exec(); }
+
+  /// Runs `work`, turning SQLite's errors into a Failure that names the file and the reason.
+  template <typename Work>
+  auto guarded(Work&& work) {
+    try {
+      return work();
+    } catch (const SQLite::Exception& error) {
+      throw failureOf(m_path, error);
+    }
+  }
+
+  static Failure failureOf(const QString& path, const SQLite::Exception& error);
+
+private:
+  QString m_path;
+  SQLite::Database m_handle;
+};
+
+/// Binds from the first parameter on. Dates are stored as the number YYYYMMDD, and no date as 0.
+void bindValues(SQLite::Statement& statement, const std::vector<Value>& values);
+
+/// The statement's current row: the row id, then the layout's fields.
+Record readRecord(SQLite::Statement& statement, const Layout& layout);
+
+}  // namespace vobrant

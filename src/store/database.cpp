@@ -1,0 +1,235 @@
+#include "store/database.h"
+
+#include "store/connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+namespace vobrant {
+namespace {
+
+Layout columnsOf(const Layout& table, const Query& query) {
+  return query.fields.isEmpty() ? table : table.only(query.fields);
+}
+
+void visitRows(Connection& connection, const Layout& table, const Query& query, sql::Access access,
+               const Database::Visit& visit) {
+  connection.guarded([&] {
+    const Layout columns = columnsOf(table, query);
+    auto statement = connection.prepare(sql::select(table, columns.fields(), query, access));
+    while (statement.executeStep())
+      visit(readRecord(statement, columns));
+  });
+}
+
+std::int64_t numberFrom(Connection& connection, const sql::Command& command) {
+  return connection.guarded([&] {
+    auto statement = connection.prepare(command);
+    return statement.executeStep() ? statement.getColumn(0).getInt64() : 0;
+  });
+}
+
+// Large pages keep the scans of the wide bull tables short.
+void createEmptyFile(const QString& path) {
+  Connection connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, {});
+  connection.execute({"PRAGMA page_size = 16384"});
+  connection.execute({"CREATE TABLE revisions (name TEXT PRIMARY KEY, revision INTEGER NOT NULL)"});
+}
+
+}  // namespace
+
+Database::Database(const QString& path, std::chrono::milliseconds patience) {
+  try {
+    m_connection = std::make_unique<Connection>(path, SQLite::OPEN_READWRITE, patience);
+    if (sqlite3_db_readonly(m_connection->handle().getHandle(), "main") == 1)
+      throw SQLite::Exception("read-only", SQLITE_READONLY);
+    if (!m_connection->handle().tableExists("revisions"))
+      throw SQLite::Exception("not ours", SQLITE_NOTADB);
+  } catch (const SQLite::Exception& error) {
+    throw Connection::failureOf(path, error);
+  }
+}
+
+Database::~Database() = default;
+
+void Database::createIfMissing(const QString& path, const std::function<void(Database&)>& fill) {
+  if (QFileInfo::exists(path))
+    return;
+  const QString draft = path + '.' + QUuid::createUuid().toString(QUuid::Id128);
+  const auto removeDraft = qScopeGuard([&] { QFile::remove(draft); });
+  try {
+    createEmptyFile(draft);
+  } catch (const SQLite::Exception& error) {
+    throw Connection::failureOf(path, error);
+  }
+  {
+    Database database(draft);
+    database.transaction([&] { fill(database); });
+  }
+  // Renaming never replaces a file, so of two copies that start at once the second keeps the first one's.
+  if (!QFile::rename(draft, path) && !QFileInfo::exists(path))
+    throw Failure("Impossibile creare " + QDir::toNativeSeparators(path));
+}
+
+void Database::enclose(const char* begin, const std::function<void()>& work) const {
+  m_connection->guarded([&] {
+    SQLite::Database& handle = m_connection->handle();
+    const bool outermost = sqlite3_get_autocommit(handle.getHandle()) != 0;
+    handle.exec(outermost ? begin : "SAVEPOINT nested");
+    try {
+      work();
+      handle.exec(outermost ? "COMMIT" : "RELEASE nested");
+    } catch (...) {
+      // After a full disk SQLite has rolled back by itself, and this finds nothing to do.
+      handle.tryExec(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+      throw;
+    }
+  });
+}
+
+void Database::transaction(const std::function<void()>& work) {
+  enclose("BEGIN IMMEDIATE", work);
+}
+
+void Database::snapshot(const std::function<void()>& work) const {
+  enclose("BEGIN", work);
+}
+
+void Database::write(const Layout& table, const std::function<void()>& work) {
+  transaction([&] {
+    m_connection->execute(
+        {"INSERT INTO revisions VALUES (?, 1) ON CONFLICT DO UPDATE SET revision = revision + 1", {table.name()}});
+    work();
+  });
+}
+
+std::int64_t Database::revision(const Layout& table) const {
+  return numberFrom(*m_connection, {"SELECT revision FROM revisions WHERE name = ?", {table.name()}});
+}
+
+int Database::count(const Layout& table, const Condition& condition) const {
+  return static_cast<int>(numberFrom(*m_connection, sql::count(table, condition)));
+}
+
+std::vector<RowId> Database::ids(const Layout& table, const Query& query) const {
+  return m_connection->guarded([&] {
+    // Without a condition a tag holds all that is needed, and the rows are not read at all.
+    const auto access = query.where.keepsAll() ? sql::Access::any : sql::Access::scan;
+    auto statement = m_connection->prepare(sql::select(table, {}, query, access));
+    std::vector<RowId> found;
+    while (statement.executeStep())
+      found.push_back(statement.getColumn(0).getInt64());
+    return found;
+  });
+}
+
+std::optional<Record> Database::first(const Layout& table, const Condition& condition) const {
+  auto found = rows(table, {.where = condition, .limit = 1});
+  return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
+}
+
+std::vector<Record> Database::rows(const Layout& table, const Query& query) const {
+  std::vector<Record> found;
+  visitRows(*m_connection, table, query, sql::Access::any, [&](const Record& row) { found.push_back(row); });
+  return found;
+}
+
+void Database::forEach(const Layout& table, const Query& query, const Visit& visit) const {
+  visitRows(*m_connection, table, query, sql::Access::scan, visit);
+}
+
+std::vector<Record> Database::rowsById(const Layout& table, std::span<const RowId> ids) const {
+  std::vector<Record> found;
+  found.reserve(ids.size());
+  snapshot([&] {
+    auto statement = m_connection->prepare({sql::selectById(table, table.fields())});
+    for (RowId id : ids) {
+      statement.bind(1, id);
+      if (!statement.executeStep())
+        throw Failure("Una riga di " + table.name() + " non esiste più");
+      found.push_back(readRecord(statement, table));
+      statement.reset();
+    }
+  });
+  return found;
+}
+
+void Database::insert(std::span<const Record> records) {
+  if (records.empty())
+    return;
+  insertAll(records.front().layout(), [&](const Visit& append) {
+    for (const Record& record : records)
+      append(record);
+  });
+}
+
+void Database::insertAll(const Layout& table, const std::function<void(const Visit&)>& produce) {
+  write(table, [&] {
+    auto statement = m_connection->prepare({sql::insert(table)});
+    produce([&](const Record& record) {
+      bindValues(statement, record.values());
+      statement.exec();
+      statement.reset();
+    });
+  });
+}
+
+void Database::update(std::span<const Record> records) {
+  if (records.empty())
+    return;
+  const Layout& table = records.front().layout();
+  write(table, [&] {
+    auto statement = m_connection->prepare({sql::updateById(table)});
+    for (const Record& record : records) {
+      bindValues(statement, record.values());
+      statement.bind(statement.getBindParameterCount(), record.id());
+      statement.exec();
+      statement.reset();
+    }
+  });
+}
+
+void Database::update(const Layout& table, const Assignments& assignments, const Condition& condition) {
+  write(table, [&] { m_connection->execute(sql::update(table, assignments, condition)); });
+}
+
+void Database::remove(const Layout& table, const Condition& condition) {
+  write(table, [&] { m_connection->execute(sql::remove(table, condition)); });
+}
+
+bool Database::hasTable(const Layout& table) const {
+  return numberFrom(*m_connection, {"SELECT count(*) FROM pragma_table_info(?)", {table.name()}}) > 0;
+}
+
+void Database::createTable(const Layout& table, Sharing sharing) {
+  write(table, [&] {
+    const bool temporary = sharing == Sharing::thisCopy;
+    m_connection->execute({QString("DROP TABLE IF EXISTS ") + (temporary ? "temp." : "") + sql::quoted(table.name())});
+    m_connection->execute({sql::createTable(table, temporary)});
+    buildTags(table);
+  });
+}
+
+void Database::dropTags(const Layout& table) {
+  transaction([&] {
+    QStringList indexes;
+    auto listing = m_connection->prepare({"SELECT name FROM pragma_index_list(?) WHERE origin = 'c'", {table.name()}});
+    while (listing.executeStep())
+      indexes << QString::fromUtf8(listing.getColumn(0).getText());
+    for (const QString& index : indexes)
+      m_connection->execute({"DROP INDEX " + sql::quoted(index)});
+  });
+}
+
+void Database::buildTags(const Layout& table) {
+  transaction([&] {
+    for (const Tag& tag : table.tags())
+      m_connection->execute({sql::createIndex(table, tag)});
+  });
+}
+
+}  // namespace vobrant

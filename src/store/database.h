@@ -1,0 +1,73 @@
+#pragma once
+
+#include "store/query.h"
+
+#include <chrono>
+#include <functional>
+#include <span>
+
+namespace vobrant {
+
+class Connection;
+
+/// One file of tables, shared with other copies of the program. Every error is thrown as a Failure that names the file
+/// and the reason, and every write is whole or not at all.
+class Database {
+public:
+  using Visit = std::function<void(const Record&)>;
+
+  /// How long to wait for another copy that keeps the file busy.
+  static constexpr std::chrono::milliseconds usualPatience{15'000};
+
+  /// Opens an existing file.
+  explicit Database(const QString& path, std::chrono::milliseconds patience = usualPatience);
+  ~Database();
+  Q_DISABLE_COPY_MOVE(Database)
+
+  /// Makes the file, unless it exists or another copy makes it first. It appears only once `fill` has done its work.
+  static void createIfMissing(const QString& path, const std::function<void(Database&)>& fill);
+
+  /// All that `work` writes is stored together, or not at all when it throws. Transactions may nest. Never ask the user
+  /// anything inside one: the other copies wait for it.
+  void transaction(const std::function<void()>& work);
+  /// All that `work` reads comes from one state of the file.
+  void snapshot(const std::function<void()>& work) const;
+  /// Grows whenever any copy has written the table; row ids hold only within one revision.
+  std::int64_t revision(const Layout& table) const;
+
+  int count(const Layout& table, const Condition& condition = {}) const;
+  std::vector<RowId> ids(const Layout& table, const Query& query) const;
+  std::optional<Record> first(const Layout& table, const Condition& condition = {}) const;
+  std::vector<Record> rows(const Layout& table, const Query& query = {}) const;
+  /// For reading much of a large table without holding it in memory.
+  void forEach(const Layout& table, const Query& query, const Visit& visit) const;
+  /// In the order of the ids. Hand it `table.only(...)` to read fewer fields. A missing row is a Failure.
+  std::vector<Record> rowsById(const Layout& table, std::span<const RowId> ids) const;
+
+  /// Appends to the table of the record's layout.
+  void insert(const Record& record) { insert(std::span(&record, 1)); }
+  void insert(std::span<const Record> records);
+  /// Appends every record that `produce` hands to the function that it is given.
+  void insertAll(const Layout& table, const std::function<void(const Visit& append)>& produce);
+  /// Writes records back to the rows from which they were read.
+  void update(std::span<const Record> records);
+  void update(const Layout& table, const Assignments& assignments, const Condition& condition = {});
+  void remove(const Layout& table, const Condition& condition = {});
+
+  /// A table that only this copy sees lives until the file is closed.
+  enum class Sharing { everyCopy, thisCopy };
+  bool hasTable(const Layout& table) const;
+  /// Makes the table, empty and with its tags, in place of any other of that name.
+  void createTable(const Layout& table, Sharing sharing = Sharing::everyCopy);
+  /// Drops every index of the table, whoever made it.
+  void dropTags(const Layout& table);
+  void buildTags(const Layout& table);
+
+private:
+  void write(const Layout& table, const std::function<void()>& work);
+  void enclose(const char* begin, const std::function<void()>& work) const;
+
+  std::unique_ptr<Connection> m_connection;
+};
+
+}  // namespace vobrant

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/query.h"
+
+/// The SQL text for layouts and queries. Private to the store. Every name in it comes from a layout.
+namespace vobrant::sql {
+
+/// The connection's function for Reading::asNumber.
+inline constexpr char numberFunction[] = "number_in";
+
+struct Command {
+  QString text;
+  std::vector<Value> parameters;
+};
+
+/// How to reach the rows. A subset of a large table is read several times faster by scanning and sorting than by
+/// walking an index, which jumps about the file.
+enum class Access { any, scan };
+
+QString quoted(const QString& name);
+
+QString createTable(const Layout& layout, bool temporary);
+QString createIndex(const Layout& layout, const Tag& tag);
+
+/// Gives the row id and then the columns.
+Command select(const Layout& layout, const Fields& columns, const Query& query, Access access);
+QString selectById(const Layout& layout, const Fields& columns);
+Command count(const Layout& layout, const Condition& condition);
+
+QString insert(const Layout& layout);
+Command update(const Layout& layout, const Assignments& assignments, const Condition& condition);
+QString updateById(const Layout& layout);
+Command remove(const Layout& layout, const Condition& condition);
+
+}  // namespace vobrant::sql
