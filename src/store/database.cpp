@@ -178,6 +178,15 @@ void Database::insertAll(const Layout& table, const std::function<void(const Vis
   });
 }
 
+void Database::refill(const Layout& table, const std::function<void(const Visit&)>& produce) {
+  transaction([&] {
+    dropTags(table);
+    remove(table);
+    insertAll(table, produce);
+    buildTags(table);
+  });
+}
+
 void Database::update(std::span<const Record> records) {
   if (records.empty())
     return;

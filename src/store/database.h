@@ -49,6 +49,8 @@ public:
   void insert(std::span<const Record> records);
   /// Appends every record that `produce` hands to the function that it is given.
   void insertAll(const Layout& table, const std::function<void(const Visit& append)>& produce);
+  /// The same, in place of all the rows. The tags are built once, at the end, which is much faster for many rows.
+  void refill(const Layout& table, const std::function<void(const Visit& append)>& produce);
   /// Writes records back to the rows from which they were read.
   void update(std::span<const Record> records);
   void update(const Layout& table, const Assignments& assignments, const Condition& condition = {});
