@@ -31,12 +31,7 @@ void rebuildIndexes(Database& database) {
     if (BreedRecord(database, breed, Language::it).isInstalled())
       std::ranges::copy(indexedTablesOf(breed), std::back_inserter(tables));
   }
-  database.transaction([&] {
-    for (const Layout& table : tables) {
-      database.dropTags(table);
-      database.buildTags(table);
-    }
-  });
+  database.rebuildTags(tables);
 }
 
 }  // namespace vobrant

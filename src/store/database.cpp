@@ -33,6 +33,26 @@ std::int64_t numberFrom(Connection& connection, const sql::Command& command) {
   });
 }
 
+bool isDamaged(Connection& connection) {
+  try {
+    return connection.handle().execAndGet("PRAGMA quick_check(1)").getString() != "ok";
+  } catch (const SQLite::Exception& error) {
+    if ((error.getErrorCode() & 0xff) != SQLITE_CORRUPT)
+      throw;
+    return true;
+  }
+}
+
+// Strikes the indexes from the schema without reading them. Their pages stay lost until a VACUUM.
+void forgetIndexes(Connection& connection, const Layout& table) {
+  const auto version = numberFrom(connection, {"PRAGMA schema_version"});
+  const auto protectSchema = qScopeGuard([&] { connection.handle().tryExec("PRAGMA writable_schema = RESET"); });
+  connection.execute({"PRAGMA writable_schema = ON"});
+  connection.execute(
+      {"DELETE FROM sqlite_schema WHERE type = 'index' AND tbl_name = ? AND sql NOTNULL", {table.name()}});
+  connection.execute({QString("PRAGMA schema_version = %1").arg(version + 1)});
+}
+
 // Large pages keep the scans of the wide bull tables short.
 void createEmptyFile(const QString& path) {
   Connection connection(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, {});
@@ -239,6 +259,34 @@ void Database::buildTags(const Layout& table) {
     for (const Tag& tag : table.tags())
       m_connection->execute({sql::createIndex(table, tag)});
   });
+}
+
+void Database::rebuildTags(const std::vector<Layout>& tables) {
+  const bool damaged = m_connection->guarded([&] { return isDamaged(*m_connection); });
+  transaction([&] {
+    for (const Layout& table : tables) {
+      if (damaged)
+        forgetIndexes(*m_connection, table);
+      else
+        dropTags(table);
+      buildTags(table);
+    }
+  });
+  if (damaged)
+    m_connection->guarded([&] { m_connection->execute({"VACUUM"}); });
+}
+
+std::optional<int> Database::storedWidth(const Layout& table, const QString& field) const {
+  return m_connection->guarded([&]() -> std::optional<int> {
+    auto declaration = m_connection->prepare(
+        {"SELECT CAST(substr(type, instr(type, '(') + 1) AS INTEGER) FROM pragma_table_info(?) WHERE lower(name) = ?",
+         {table.name(), field.toLower()}});
+    return declaration.executeStep() ? std::optional(declaration.getColumn(0).getInt()) : std::nullopt;
+  });
+}
+
+void Database::addField(const Layout& table, const QString& field) {
+  write(table, [&] { m_connection->execute({sql::addColumn(table, table.field(field))}); });
 }
 
 }  // namespace vobrant

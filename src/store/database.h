@@ -64,6 +64,14 @@ public:
   /// Drops every index of the table, whoever made it.
   void dropTags(const Layout& table);
   void buildTags(const Layout& table);
+  /// Both, for all the tables at once, and also where an index is too damaged to be dropped. Not within a transaction.
+  void rebuildTags(const std::vector<Layout>& tables);
+
+  /// The width that the file declares for a field, which in an old folder need not be the layout's. Nothing when the
+  /// stored table lacks the field.
+  std::optional<int> storedWidth(const Layout& table, const QString& field) const;
+  /// Adds a field of the layout at the end of the stored table, blank in every row.
+  void addField(const Layout& table, const QString& field);
 
 private:
   void write(const Layout& table, const std::function<void()>& work);

@@ -125,6 +125,10 @@ QString createTable(const Layout& layout, bool temporary) {
   return QString("CREATE %1TABLE %2 (%3)").arg(temporary ? "TEMP " : "", quoted(layout.name()), columns.join(", "));
 }
 
+QString addColumn(const Layout& layout, const Field& field) {
+  return "ALTER TABLE " + quoted(layout.name()) + " ADD COLUMN " + columnDefinition(field);
+}
+
 QString createIndex(const Layout& layout, const Tag& tag) {
   return QString("CREATE INDEX %1 ON %2 (%3)")
       .arg(quoted(layout.name() + '_' + tag.name), quoted(layout.name()), keysOf(layout, tag.keys).join(", "));

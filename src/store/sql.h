@@ -20,6 +20,7 @@ enum class Access { any, scan };
 QString quoted(const QString& name);
 
 QString createTable(const Layout& layout, bool temporary);
+QString addColumn(const Layout& layout, const Field& field);
 QString createIndex(const Layout& layout, const Tag& tag);
 
 /// Gives the row id and then the columns.

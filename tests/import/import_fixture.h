@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 namespace vobrant {
 
 /// A release folder that a test writes line by line.
@@ -67,6 +69,16 @@ protected:
     QStringList texts;
     database.forEach(table, {}, [&](const Record& row) { texts << row.text(field); });
     return texts;
+  }
+
+  /// Goes behind the program's back. Gives the first column of each row.
+  QStringList sql(const QString& command) const {
+    SQLite::Database file(workspace.pathOf(Workspace::databaseName).toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement statement(file, command.toStdString());
+    QStringList answers;
+    while (statement.executeStep())
+      answers << statement.getColumn(0).getText();
+    return answers;
   }
 
   QTemporaryDir folder;
