@@ -45,7 +45,7 @@ Fields proofs() {
 
 // The parts of the ITE: protein kg and per cent, longevity, milkability, somatic cells, final score, pasterns.
 Fields iteComponents() {
-  return numbers({"itepkg", "itepp", "itelm", "iteindmu", "itescs", "itepf", "itepas"}, 7, 2);
+  return numbers({"itepkg", "itepp", "itelm", "iteindmu", "itescs", "itepf", "itepas"}, 8, 2);
 }
 
 Fields geneticDefects() {
