@@ -2,6 +2,8 @@
 
 #include "sample/entry.h"
 
+#include <cmath>
+
 namespace vobrant::sample {
 
 /// A figure for each of the three yields, in kg.
@@ -53,9 +55,15 @@ struct BreedSample {
   std::vector<DeliveredFilter> filters;
   std::vector<DeliveredPrint> prints;
 
+  /// The three go closely together, so that the percentages stay believable also beyond the ends of the scale.
   Yields breedingValues(const Animal& animal) const {
-    return {deviation.milk * animal.merit("milk", "yield", 0.88), deviation.fat * animal.merit("fat", "yield", 0.78),
-            deviation.protein * animal.merit("protein", "yield", 0.95)};
+    const double level = animal.merit("yield", "production", 0.9);
+    const double freedom = std::abs(level) > 3 ? 0.1 : 1;
+    const auto merit = [&](const char* trait, double spread) {
+      return level + freedom * spread * animal.luck().normal(trait);
+    };
+    return {deviation.milk * merit("milk", 0.42), deviation.fat * merit("fat", 0.55),
+            deviation.protein * merit("protein", 0.15)};
   }
 };
 

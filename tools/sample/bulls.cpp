@@ -13,7 +13,7 @@ namespace {
 QDate firstPublication(const Animal& bull) {
   const QDate due = bull.birth().addMonths(bull.daughters() > 0 ? 56 : 14);
   const auto evaluationsAgo = static_cast<int>(due.daysTo(evaluationDay) / 122);
-  const bool isNew = due.addYears(3) > evaluationDay && bull.luck().oneIn(7, "new");
+  const bool isNew = due.addYears(3) > evaluationDay && bull.luck().oneIn(13, "new");
   return isNew ? evaluationDay : evaluationDay.addMonths(-4 * std::max(evaluationsAgo, 1));
 }
 
