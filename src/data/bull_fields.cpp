@@ -1,6 +1,12 @@
 #include "data/bull_fields.h"
 
+#include <numeric>
+
 namespace vobrant::bull_fields {
+
+Fields joined(std::initializer_list<Fields> groups) {
+  return std::accumulate(groups.begin(), groups.end(), Fields());
+}
 
 Fields numbers(Names names, int width, int decimals) {
   Fields fields;
@@ -81,8 +87,10 @@ Fields dairyStatus() {
 }
 
 Fields inseminations() {
-  return numbers({"data_1f", "data_uf"}, 6)      // the first and the last, as the number YYYYMM
-         + numbers({"n_totfec", "n_nasu5"}, 6);  // their total; births in the last five years
+  return joined({
+      numbers({"data_1f", "data_uf"}, 6),   // the first and the last, as the number YYYYMM
+      numbers({"n_totfec", "n_nasu5"}, 6),  // their total; births in the last five years
+  });
 }
 
 Fields daughtersByLactation() {

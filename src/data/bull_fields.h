@@ -12,6 +12,8 @@ namespace vobrant::bull_fields {
 
 using Names = std::initializer_list<const char*>;
 
+Fields joined(std::initializer_list<Fields> groups);
+
 // Several fields of one type.
 Fields numbers(Names names, int width, int decimals = 0);
 Fields texts(Names names, int width);

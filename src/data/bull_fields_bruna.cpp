@@ -7,30 +7,32 @@ namespace vobrant::bull_fields {
 namespace {
 
 Fields ranking() {
-  return positions({"n_peprt", "n_data1"})  // by protein per cent, by first publication
-         + Fields{
-               number("ilqm", 5),    // ITE
-               number("g", 2),       // trend against the previous evaluation: 0, 10 ... 80
-               chars("gradim2", 2),  // the same as a sign
-               number("stampa", 1),  // 1: ticked for card printing
-           };
+  return joined({
+      positions({"n_peprt", "n_data1"}),      // by protein per cent, by first publication
+      {number("ilqm", 5)},                    // ITE
+      {number("g", 2), chars("gradim2", 2)},  // trend against the previous evaluation: a code from 0 to 80, a sign
+      {number("stampa", 1)},                  // 1: ticked for card printing
+  });
 }
 
 Fields mainIndices() {
-  return texts({"igt_p", "ic_mam", "ind_ap"}, 5)          // final score, udder, feet and legs
-         + texts({"ind_mu", "long"}, 5)                   // milkability, longevity
-         + Fields{chars("ind_cs", 6), number("bcs", 3)};  // somatic cells, body condition
+  return joined({
+      texts({"igt_p", "ic_mam", "ind_ap"}, 5),  // final score, udder, feet and legs
+      texts({"ind_mu", "long"}, 5),             // milkability, longevity
+      {chars("ind_cs", 6), number("bcs", 3)},   // somatic cells, body condition
+  });
 }
 
 Fields linearTraits() {
-  return texts({"statura", "forza", "profon", "angol", "l_dorsale"},
-               5)                                                 // stature, strength, depth, angularity, top line
-         + texts({"ang_gro", "lar_gro"}, 5)                       // rump angle, thurl width
-         + texts({"arti", "qual_gar", "piedi", "alt_tal"}, 5)     // legs from the side, hock, pasterns, heel
-         + texts({"ind_apost", "ind_afunz"}, 5)                   // legs from the rear, locomotion
-         + texts({"ma_fo_ant", "ma_al_pos", "ma_la_pos"}, 5)      // fore udder, rear udder height and width
-         + texts({"legam", "ma_pro", "po_capez", "di_capez"}, 5)  // ligament, depth, teat direction and length
-         + texts({"car_latte", "cap_corp"}, 5);                   // dairy character, body capacity
+  return joined({
+      texts({"statura", "forza", "profon", "angol", "l_dorsale"}, 5),  // stature, strength, depth, angularity, top line
+      texts({"ang_gro", "lar_gro"}, 5),                                // rump angle, thurl width
+      texts({"arti", "qual_gar", "piedi", "alt_tal"}, 5),              // legs from the side, hock, pasterns, heel
+      texts({"ind_apost", "ind_afunz"}, 5),                            // legs from the rear, locomotion
+      texts({"ma_fo_ant", "ma_al_pos", "ma_la_pos"}, 5),               // fore udder, rear udder height and width
+      texts({"legam", "ma_pro", "po_capez", "di_capez"}, 5),           // ligament, depth, teat direction and length
+      texts({"car_latte", "cap_corp"}, 5),                             // dairy character, body capacity
+  });
 }
 
 Fields proofs() {
@@ -53,8 +55,10 @@ Fields geneticDefects() {
 }
 
 Fields testDays() {
-  return Fields{number("ncg", 6), number("feq", 5)}           // test days, equivalent daughters
-         + numbers({"ncgftp1", "ncgftp2", "ncgftp3"}, 4, 1);  // test days per daughter, by lactation
+  return joined({
+      {number("ncg", 6), number("feq", 5)},              // test days, equivalent daughters
+      numbers({"ncgftp1", "ncgftp2", "ncgftp3"}, 4, 1),  // test days per daughter, by lactation
+  });
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ Fields mainIndices() {
 
 // In standard deviations.
 Fields linearTraits() {
-  return numbers({"statura", "forza", "profon", "angol"}, 5, 2)          // stature, strength, depth, angularity
-         + numbers({"ang_gro", "lar_gro"}, 5, 2)                         // rump angle and width
-         + numbers({"arti", "piedi"}, 5, 2)                              // legs from the side, foot angle
-         + texts({"ind_apost", "ind_afunz"}, 5)                          // legs from the rear, locomotion
-         + numbers({"ma_fo_ant", "ma_al_pos", "legam", "ma_pro"}, 5, 2)  // fore udder, rear height, ligament, depth
-         + texts({"ma_la_pos"}, 5)                                       // rear udder width
-         + numbers({"po_capez", "di_capez"}, 5, 2)                       // teat placement and length
-         + numbers({"mdpunt_f"}, 5, 2);                                  // not a trait: the daughters' mean score
+  return joined({
+      numbers({"statura", "forza", "profon", "angol"}, 5, 2),        // stature, strength, depth, angularity
+      numbers({"ang_gro", "lar_gro"}, 5, 2),                         // rump angle and width
+      numbers({"arti", "piedi"}, 5, 2),                              // legs from the side, foot angle
+      texts({"ind_apost", "ind_afunz"}, 5),                          // legs from the rear, locomotion
+      numbers({"ma_fo_ant", "ma_al_pos", "legam", "ma_pro"}, 5, 2),  // fore udder, rear height, ligament, depth
+      texts({"ma_la_pos"}, 5),                                       // rear udder width
+      numbers({"po_capez", "di_capez"}, 5, 2),                       // teat placement and length
+      numbers({"mdpunt_f"}, 5, 2),                                   // not a trait: the daughters' mean score
+  });
 }
 
 Fields feetAndLegsProof() {
@@ -58,15 +60,17 @@ Fields daughterYields() {
 // What the sire (cp_, _pa), the dam (cm_, _ma), the daughters (cf_, _fi) and their dams (ca_, _ac) bring to an index:
 // a figure for each trait, and a weight for the production traits and for the type traits (_m).
 Fields contributions() {
-  return numbers({"cp_latte", "cm_latte", "cf_latte", "ca_latte"}, 5) +
-         numbers({"cp_gr", "cm_gr", "cf_gr", "ca_gr"}, 4)           // fat kg
-         + numbers({"cp_pr", "cm_pr", "cf_pr", "ca_pr"}, 4)         // protein kg
-         + numbers({"cp_pro", "cm_pro", "cf_pro", "ca_pro"}, 5, 2)  // udder depth
-         + numbers({"cp_leg", "cm_leg", "cf_leg", "ca_leg"}, 5, 2)  // ligament
-         + numbers({"cp_arl", "cm_arl", "cf_arl", "ca_arl"}, 5, 2)  // legs from the side
-         + numbers({"cp_anp", "cm_anp", "cf_anp", "ca_anp"}, 5, 2)  // foot angle
-         + numbers({"peso_pa", "peso_ma", "peso_fi", "peso_ac"}, 5, 2) +
-         numbers({"peso_pa_m", "peso_ma_m", "peso_fi_m", "peso_ac_m"}, 5, 2);
+  return joined({
+      numbers({"cp_latte", "cm_latte", "cf_latte", "ca_latte"}, 5),
+      numbers({"cp_gr", "cm_gr", "cf_gr", "ca_gr"}, 4),         // fat kg
+      numbers({"cp_pr", "cm_pr", "cf_pr", "ca_pr"}, 4),         // protein kg
+      numbers({"cp_pro", "cm_pro", "cf_pro", "ca_pro"}, 5, 2),  // udder depth
+      numbers({"cp_leg", "cm_leg", "cf_leg", "ca_leg"}, 5, 2),  // ligament
+      numbers({"cp_arl", "cm_arl", "cf_arl", "ca_arl"}, 5, 2),  // legs from the side
+      numbers({"cp_anp", "cm_anp", "cf_anp", "ca_anp"}, 5, 2),  // foot angle
+      numbers({"peso_pa", "peso_ma", "peso_fi", "peso_ac"}, 5, 2),
+      numbers({"peso_pa_m", "peso_ma_m", "peso_fi_m", "peso_ac_m"}, 5, 2),
+  });
 }
 
 // What both breeds hold after the fields that their lists show.
@@ -76,8 +80,10 @@ Fields sharedDetails() {
 }
 
 Fields frisonaTests() {
-  return texts({"brachi", "toro_r", "polled", "hcd"}, 2)     // toro_r: carrier of the red factor
-         + Fields{chars("blatt", 2), chars("bcasa1a2", 4)};  // beta-lactoglobulin, beta-casein
+  return joined({
+      texts({"brachi", "toro_r", "polled", "hcd"}, 2),  // toro_r: carrier of the red factor
+      {chars("blatt", 2), chars("bcasa1a2", 4)},        // beta-lactoglobulin, beta-casein
+  });
 }
 
 // The proof of each management trait, in the order: reliability, herds, daughters, origin, date, what else it has.
@@ -107,17 +113,19 @@ Fields managementProofs() {
 
 // The test-day model, for the first, second and third lactation.
 Fields testDays() {
-  return numbers({"i_latte1", "i_latte2", "i_latte3"}, 5) +
-         numbers({"i_kgpr1", "i_kgpr2", "i_kgpr3", "i_kggr1", "i_kggr2", "i_kggr3"}, 4)  // protein and fat kg
-         + numbers({"i_ppr1", "i_ppr2", "i_ppr3", "i_pgr1", "i_pgr2", "i_pgr3"}, 5, 2)   // the same, per cent
-         + numbers({"i_cel1", "i_cel2", "i_cel3"}, 3)                                    // somatic cells
-         + numbers({"im_lat", "im_kgp", "im_kgg", "im_pp", "im_pg", "im_cel"}, 3)        // maturity of those six
-         + numbers({"im_mu", "pers_tot"}, 4)  // overall maturity and persistency
-         + numbers({"pers_1lat", "pers_2lat", "pers_3lat"}, 3) + daughtersByLactation() +
-         numbers({"p_f_i1lat", "p_f_i2lat", "p_f_i3lat"}, 5, 2)       // weight of the daughters
-         + numbers({"td_1lat", "td_2lat", "td_3lat", "s_td3lat"}, 6)  // test days, and their sum
-         + numbers({"lm_1lat", "lm_lat"}, 3)                          // mean length of the first, of all
-         + numbers({"p_f180", "p_l240"}, 3);                          // per cent over 180 and 240 days
+  return joined({
+      numbers({"i_latte1", "i_latte2", "i_latte3"}, 5),
+      numbers({"i_kgpr1", "i_kgpr2", "i_kgpr3", "i_kggr1", "i_kggr2", "i_kggr3"}, 4),  // protein and fat kg
+      numbers({"i_ppr1", "i_ppr2", "i_ppr3", "i_pgr1", "i_pgr2", "i_pgr3"}, 5, 2),     // the same, per cent
+      numbers({"i_cel1", "i_cel2", "i_cel3"}, 3),                                      // somatic cells
+      numbers({"im_lat", "im_kgp", "im_kgg", "im_pp", "im_pg", "im_cel"}, 3),          // maturity of those six
+      numbers({"im_mu", "pers_tot"}, 4),                    // overall maturity and persistency
+      numbers({"pers_1lat", "pers_2lat", "pers_3lat"}, 3),  // persistency
+      daughtersByLactation(), numbers({"p_f_i1lat", "p_f_i2lat", "p_f_i3lat"}, 5, 2),  // weight of the daughters
+      numbers({"td_1lat", "td_2lat", "td_3lat", "s_td3lat"}, 6),                       // test days, and their sum
+      numbers({"lm_1lat", "lm_lat"}, 3),  // mean length of the first, of all
+      numbers({"p_f180", "p_l240"}, 3),   // per cent over 180 and 240 days
+  });
 }
 
 }  // namespace
@@ -125,15 +133,28 @@ Fields testDays() {
 Fields frisona() {
   const Fields totals{number("ilqm", 5), number("ic", 5)};  // PFT, and the cheese-making index ICS-PR
   const Fields youngBull{chars("vm", 1), date("data_av")};  // "V" alive or "M" dead; awaiting his proof since
-  return identity() + genomicStatus() + dairyPositions() + totals + dairyStatus() + production() + mainIndices() +
-         sharedDetails() + numbers({"c_ig", "pcp_ig"}, 5, 2)  // conformation, rear teat placement
-         + frisonaTests() + managementProofs() + testDays() + youngBull;
+  return joined({
+      identity(),
+      genomicStatus(),
+      dairyPositions(),
+      totals,
+      dairyStatus(),
+      production(),
+      mainIndices(),
+      sharedDetails(),
+      numbers({"c_ig", "pcp_ig"}, 5, 2),  // conformation, rear teat placement
+      frisonaTests(),
+      managementProofs(),
+      testDays(),
+      youngBull,
+  });
 }
 
 Fields jersey() {
-  return identity() + genomicStatus() + dairyPositions() + numbers({"ilqm"}, 6, 1)  // IQJ
-         + dairyStatus() + production() + mainIndices() + sharedDetails() +
-         texts({"clapar"}, 1);  // calving: "F" easy, "M" average, "D" difficult
+  const Fields total{number("ilqm", 6, 1)};       // IQJ
+  const Fields calvingClass{chars("clapar", 1)};  // "F" easy, "M" average, "D" difficult
+  return identity() + genomicStatus() + dairyPositions() + total + dairyStatus() + production() + mainIndices() +
+         sharedDetails() + calvingClass;
 }
 
 }  // namespace vobrant::bull_fields
