@@ -25,6 +25,10 @@ endif()
 # Gives `target` the sources under `folder`; what is left of the arguments are the libraries that it links.
 function(vobrant_fill target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "EXECUTABLE")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  endif()
   target_sources(${target} PRIVATE ${sources})
   target_link_libraries(${target} PUBLIC ${ARGN})
   if(NOT folder MATCHES "^(base|store|data)$" OR target MATCHES "^test_")
@@ -37,6 +41,7 @@ function(vobrant_fill target folder)
 endfunction()
 
 # vobrant_library(<folder> <libraries>...) makes vobrant_<folder>, whose headers are included as "<folder>/<file>.h".
+# A main.cpp in the folder is left to the program that stands on the library.
 function(vobrant_library folder)
   add_library(vobrant_${folder} STATIC)
   target_include_directories(vobrant_${folder} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")

@@ -1,0 +1,153 @@
+#include "lists/vista_lista.h"
+
+#include "base/failure.h"
+
+#include <algorithm>
+
+namespace vobrant {
+
+void VistaLista::define(Definition definition) {
+  step([&] {
+    m_state.definition = std::move(definition);
+    load();
+    select(0);
+  });
+}
+
+void VistaLista::setFilter(Condition filter) {
+  Definition changed = definition();
+  changed.filter = std::move(filter);
+  define(std::move(changed));
+}
+
+void VistaLista::setOrder(Order order, Condition orderCondition) {
+  Definition changed = definition();
+  changed.order = std::move(order);
+  changed.orderCondition = std::move(orderCondition);
+  define(std::move(changed));
+}
+
+void VistaLista::goTo(int position) {
+  read([&] { select(position); });
+}
+
+bool VistaLista::goToBull(const QString& code) {
+  bool found = false;
+  read([&] { found = select(code); });
+  return found;
+}
+
+void VistaLista::last() {
+  read([this] { select(size() - 1); });
+}
+
+void VistaLista::previous() {
+  read([this] { select(std::max(position().value_or(size()) - 1, 0)); });
+}
+
+void VistaLista::next() {
+  read([this] {
+    if (position() && *position() + 1 < size())
+      select(*position() + 1);
+  });
+}
+
+std::vector<Record> VistaLista::page(int from, int count, const Layout& columns) {
+  std::vector<Record> bulls;
+  m_database.snapshot([&] {
+    if (isStale()) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            try {
+              read();
+            } catch (const Failure&) {
+              // The next page or step meets the same failure, and its caller can tell the user.
+            }
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    const auto begin = m_state.ids->begin();
+    bulls = m_database.rowsById(
+        columns, std::span(begin + std::clamp(from, 0, size()), begin + std::clamp(from + count, 0, size())));
+  });
+  return bulls;
+}
+
+void VistaLista::forEach(const QStringList& fields, std::optional<int> limit, const Database::Visit& visit) {
+  read([&] {
+    Query walk = query();
+    walk.fields = fields;
+    walk.limit = limit;
+    m_database.forEach(layout(), walk, visit);
+  });
+}
+
+void VistaLista::read(const std::function<void()>& work) {
+  step([&] {
+    if (isStale())
+      renew();
+    if (work)
+      work();
+  });
+}
+
+// Listeners may ask the user something, so they hear of a change only after the snapshot has ended.
+void VistaLista::step(const std::function<void()>& change) {
+  State before = m_state;
+  try {
+    m_database.snapshot(change);
+  } catch (...) {
+    m_state = std::move(before);
+    throw;
+  }
+  const auto idOf = [](const State& state) { return state.current ? state.current->id() : 0; };
+  const bool otherRows = m_state.ids != before.ids;
+  if (otherRows)
+    Q_EMIT rowsChanged();
+  if (otherRows || idOf(m_state) != idOf(before))
+    Q_EMIT currentChanged();
+}
+
+bool VistaLista::isStale() const {
+  return m_state.revision && *m_state.revision != m_database.revision(layout());
+}
+
+Query VistaLista::query() const {
+  return {.where = definition().subset && definition().filter && definition().orderCondition,
+          .order = definition().order};
+}
+
+void VistaLista::load() {
+  m_state.revision = m_database.revision(layout());
+  m_state.ids = std::make_shared<const std::vector<RowId>>(m_database.ids(layout(), query()));
+}
+
+void VistaLista::renew() {
+  load();
+  if (!current() || !select(current()->text("m_sogg")) || !position())
+    select(0);
+}
+
+void VistaLista::select(int position) {
+  m_state.current.reset();
+  m_state.position.reset();
+  if (position < 0 || position >= size())
+    return;
+  m_state.current = m_database.rowsById(layout(), std::span(*m_state.ids).subspan(position, 1)).front();
+  m_state.position = position;
+}
+
+bool VistaLista::select(const QString& code) {
+  auto bull = m_database.first(layout(), where("m_sogg").is(code));
+  if (!bull)
+    return false;
+  const auto& ids = *m_state.ids;
+  const auto place = std::find(ids.begin(), ids.end(), bull->id());
+  m_state.position = place == ids.end() ? std::nullopt : std::optional(static_cast<int>(place - ids.begin()));
+  m_state.current = std::move(bull);
+  return true;
+}
+
+}  // namespace vobrant

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "data/layouts.h"
+#include "store/database.h"
+
+#include <QObject>
+
+namespace vobrant {
+
+/// The list view: the bulls of one list that are in sight, in their order, and the current one. It holds row ids and
+/// never writes a bull. When another copy imports, the view takes up the new release at its next step and keeps the
+/// current bull by its code. A step that fails throws, and leaves the view as it was.
+class VistaLista : public QObject {
+  Q_OBJECT
+
+public:
+  struct Definition {
+    Condition subset;
+    Condition filter;          ///< A find, a toggle or the filter dialog's condition: one at a time.
+    Condition orderCondition;  ///< The bulls that a custom order takes in.
+    Order order;
+  };
+
+  /// Empty until it is defined.
+  VistaLista(const Database& database, List list) : m_database(database), m_list(list) {}
+
+  List list() const { return m_list; }
+  const Layout& layout() const { return bullLayout(m_list); }
+  const Definition& definition() const { return m_state.definition; }
+
+  /// Each of these makes the first bull current.
+  void define(Definition definition);
+  void setFilter(Condition filter);
+  void setOrder(Order order, Condition orderCondition = {});
+
+  int size() const { return static_cast<int>(m_state.ids->size()); }
+
+  /// With all its fields. It may be a bull outside the view, which has no position.
+  const std::optional<Record>& current() const { return m_state.current; }
+  std::optional<int> position() const { return m_state.position; }
+
+  /// Beyond the ends of the view there is no current bull.
+  void goTo(int position);
+  /// By code, in the whole list. When the list lacks it, gives false and changes nothing.
+  bool goToBull(const QString& code);
+  void first() { goTo(0); }
+  void last();
+  /// These stop at the ends. From no position, previous goes to the last bull and next stays.
+  void previous();
+  void next();
+
+  /// Up to `count` bulls for a grid, with the fields of `columns`. Safe while painting: when the release has changed it
+  /// gives nothing, and the view renews itself once control is back in the event loop.
+  std::vector<Record> page(int from, int count, const Layout& columns);
+
+  /// Walks the view from its first bull, reading only the named fields (all when none are named).
+  void forEach(const QStringList& fields, std::optional<int> limit, const Database::Visit& visit);
+
+  /// Brings the view up to date and runs `work` on the same release, for reading what belongs with the current bull.
+  void read(const std::function<void()>& work = {});
+
+Q_SIGNALS:
+  /// Other bulls, or the same in another order. `currentChanged` follows.
+  void rowsChanged();
+  void currentChanged();
+
+private:
+  struct State {
+    Definition definition;
+    std::shared_ptr<const std::vector<RowId>> ids = std::make_shared<std::vector<RowId>>();
+    std::optional<std::int64_t> revision;
+    std::optional<Record> current;
+    std::optional<int> position;
+  };
+
+  void step(const std::function<void()>& change);
+  bool isStale() const;
+  Query query() const;
+  void load();
+  void renew();
+  void select(int position);
+  bool select(const QString& code);
+
+  const Database& m_database;
+  List m_list;
+  State m_state;
+};
+
+}  // namespace vobrant

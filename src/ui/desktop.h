@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPrinter;
+
+namespace vobrant {
+
+/// All that the program asks of the user's desktop: message boxes, the folder picker and the printers. Every call
+/// waits for its answer, so none is made inside a transaction. Texts are plain.
+class Desktop {
+public:
+  virtual ~Desktop() = default;
+
+  /// The stop box, titled "ATTENZIONE".
+  virtual void stop(const QString& text) = 0;
+  /// The information box, titled "Attenzione".
+  virtual void inform(const QString& text) = 0;
+  /// A box with no icon and no title of its own.
+  virtual void say(const QString& text) = 0;
+  /// A yes-or-no question, titled "Attenzione".
+  virtual bool confirm(const QString& question) = 0;
+
+  /// Nothing when the user cancels.
+  virtual std::optional<QString> chooseFolder() = 0;
+
+  /// Lets the user aim the printer. False when they cancel.
+  virtual bool choosePrinter(QPrinter& printer) = 0;
+  /// Aims the printer without a dialog. False when the desktop has no printer.
+  virtual bool useDefaultPrinter(QPrinter& printer) = 0;
+
+  /// Runs `work`. When it fails, shows the stop box and gives false.
+  bool attempt(const std::function<void()>& work);
+};
+
+}  // namespace vobrant

@@ -1,0 +1,115 @@
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProxyStyle>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <array>
+
+namespace vobrant::theme {
+namespace {
+
+class Style : public QProxyStyle {
+public:
+  Style() : QProxyStyle("Fusion") {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (widget && !widget->inherits("QDialog")) {
+      switch (metric) {
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing:
+          return scaled(widget, spacing);
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+          return 0;
+        default:
+          break;
+      }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QPalette palette() {
+  QPalette colours(panel, surface);
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText}) {
+    colours.setColor(role, ink);
+    colours.setColor(QPalette::Disabled, role, disabledInk);
+  }
+  colours.setColor(QPalette::Base, panel);
+  colours.setColor(QPalette::AlternateBase, surface);
+  colours.setColor(QPalette::Highlight, accent);
+  colours.setColor(QPalette::HighlightedText, panel);
+  return colours;
+}
+
+// The style sheet names colours as "@accent" and gives sizes in design pixels as "8dp".
+QString styleSheet(double scale) {
+  QFile file(":/assets/theme.qss");
+  file.open(QIODevice::ReadOnly);
+  QString sheet = QString::fromUtf8(file.readAll());
+  for (const auto& [name, colour] : {std::pair{"@surface", surface},
+                                     {"@panel", panel},
+                                     {"@line", line},
+                                     {"@ink", ink},
+                                     {"@muted", mutedInk},
+                                     {"@disabled", disabledInk},
+                                     {"@accent", accent},
+                                     {"@tint", accentTint},
+                                     {"@dark", darkPanel}})
+    sheet.replace(name, colour.name());
+  static const QRegularExpression size(R"((\d+)dp)");
+  for (auto match = size.match(sheet); match.hasMatch(); match = size.match(sheet, match.capturedStart()))
+    sheet.replace(match.capturedStart(), match.capturedLength(),
+                  QString::number(qRound(match.captured(1).toInt() * scale)) + "px");
+  return sheet;
+}
+
+}  // namespace
+
+void setRole(QWidget* widget, Role role) {
+  constexpr std::array names{"plain", "muted", "strong",  "heading", "title", "display",
+                             "box",   "panel", "primary", "tile",    "rule",  "captionBar"};
+  widget->setProperty("role", names[static_cast<size_t>(role)]);
+}
+
+void install() {
+  QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+  QApplication::setStyle(new Style);
+  QApplication::setPalette(palette());
+  QFont font = QApplication::font();
+  font.setFamilies({"Inter", font.family()});
+  font.setPixelSize(fontSize);
+  QApplication::setFont(font);
+}
+
+void fit(QWidget& window) {
+  // Type grows more slowly than the window, so that a large screen also shows more rows.
+  const double room = std::min(window.width() / 1280.0, window.height() / 720.0);
+  const int size = qRound(fontSize * std::max(1.0, 1 + (room - 1) * 0.65));
+  if (size == window.font().pixelSize() && !window.styleSheet().isEmpty())
+    return;
+  QFont font = window.font();
+  font.setPixelSize(size);
+  window.setFont(font);
+  window.setStyleSheet(styleSheet(scaleOf(&window)));
+}
+
+double scaleOf(const QWidget* widget) {
+  return std::max(widget->window()->font().pixelSize(), fontSize) / static_cast<double>(fontSize);
+}
+
+int scaled(const QWidget* widget, double designPixels) {
+  return qRound(designPixels * scaleOf(widget));
+}
+
+}  // namespace vobrant::theme

@@ -1,0 +1,118 @@
+#include "driver/driver.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace vobrant {
+
+Driver::Driver(const QString& folder, QSize windowSize)
+    : m_folder(folder.isEmpty() ? m_temporary.path() : folder), m_application(m_folder, m_desktop) {
+  workspace().watchMissingKeys(
+      [this](const QString& dictionary, const QString& key) { m_missingKeys << dictionary + ' ' + key; });
+  m_application.window().resize(windowSize);
+  m_application.window().show();
+  m_application.window().activateWindow();
+  settle();
+}
+
+Screen& Driver::top() {
+  const auto open = shell().screens.screens();
+  if (open.empty())
+    throw Failure("No screen is open");
+  return *open.back();
+}
+
+QStringList Driver::screenNames() {
+  QStringList names;
+  for (const Screen* screen : shell().screens.screens())
+    names << screen->objectName();
+  return names;
+}
+
+QString Driver::text(const QString& path) {
+  if (const auto* list = qobject_cast<QComboBox*>(&control(path)))
+    return list->currentText();
+  return control(path).property("text").toString();
+}
+
+bool Driver::isUsable(const QString& path) {
+  return control(path).isVisible() && control(path).isEnabled();
+}
+
+void Driver::click(const QString& path) {
+  requireUsable(path);
+  QWidget& target = control(path);
+  // Only the left end of an option is sure to take a click.
+  const bool isOption = target.inherits("QRadioButton") || target.inherits("QCheckBox");
+  QTest::mouseClick(&target, Qt::LeftButton, {}, isOption ? QPoint(14, target.height() / 2) : target.rect().center());
+  settle();
+}
+
+void Driver::type(const QString& path, const QString& text) {
+  requireUsable(path);
+  QWidget& box = control(path);
+  box.setFocus();
+  QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Delete);
+  for (QChar character : text)
+    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  settle();
+}
+
+void Driver::choose(const QString& path, int row) {
+  requireUsable(path);
+  auto& list = control<QComboBox>(path);
+  if (row < 0 || row >= list.count())
+    throw Failure("No such row in " + path);
+  list.setCurrentIndex(row);
+  Q_EMIT list.activated(row);
+  settle();
+}
+
+void Driver::choose(const QString& path, const QString& text) {
+  choose(path, control<QComboBox>(path).findText(text));
+}
+
+void Driver::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget& window = m_application.window();
+  QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, key, modifiers);
+  settle();
+}
+
+void Driver::openList(List list, GenomicMode mode) {
+  storeList(database(), list, mode);
+  goHome();
+  click("og05");
+}
+
+void Driver::goHome() {
+  // The main screen refreshes whenever a screen above it has closed, so there must be one.
+  shell().screens.open(std::make_unique<Screen>(shell(), QString(), Screen::Kind::floating));
+  while (shell().screens.screens().size() > 1) {
+    top().dismiss();
+    settle();
+  }
+}
+
+void Driver::settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+Screen& Driver::screenOf(const QString& path) {
+  if (!path.contains(u'/'))
+    return top();
+  if (Screen* screen = shell().screens.find(path.section(u'/', 0, 0)))
+    return *screen;
+  throw Failure("No screen for " + path);
+}
+
+void Driver::requireUsable(const QString& path) {
+  if (!isUsable(path))
+    throw Failure(path + " is hidden or disabled on " + screenOf(path).objectName());
+}
+
+}  // namespace vobrant

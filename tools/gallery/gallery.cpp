@@ -1,0 +1,46 @@
+#include "gallery/gallery.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+namespace vobrant {
+namespace {
+
+bool isClipped(const QWidget& widget) {
+  if (!widget.isVisible() || widget.property("text").toString().trimmed().isEmpty())
+    return false;
+  if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->wordWrap())
+    return label->heightForWidth(label->width()) > label->height();
+  const bool showsText = qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget);
+  return showsText &&
+         (widget.sizeHint().width() > widget.width() + 1 || widget.sizeHint().height() > widget.height() + 2);
+}
+
+}  // namespace
+
+Gallery::Gallery(const QDir& output, Language language, QSize windowSize)
+    : Driver({}, windowSize), m_output(output), m_language(language) {
+  storeLanguage(database(), language);
+  goHome();
+}
+
+void Gallery::shoot(const QString& page) {
+  settle();
+  const QString name = top().objectName() + (page.isEmpty() ? QString() : '-' + page);
+  if (!application().window().grab().save(outputPath(name + ".png")))
+    throw Failure("Cannot write " + outputPath(name + ".png"));
+  for (const QWidget* widget : top().findChildren<QWidget*>()) {
+    if (isClipped(*widget))
+      m_clipped << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
+  }
+}
+
+QStringList Gallery::takeFaults() {
+  QStringList faults = std::exchange(m_clipped, {}) + desktop().takeMessages();
+  for (const QString& key : takeMissingKeys())
+    faults << "missing key " + key;
+  faults.removeDuplicates();
+  return faults;
+}
+
+}  // namespace vobrant

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "driver/driver.h"
+
+namespace vobrant {
+
+/// The program, and a folder for its pictures.
+class Gallery : public Driver {
+public:
+  Gallery(const QDir& output, Language language, QSize windowSize);
+
+  Language language() const { return m_language; }
+  QString outputPath(const QString& fileName) const { return m_output.filePath(fileName); }
+
+  /// Saves the window as "<name of the last opened screen>[-<page>].png", and notes the texts that it clips.
+  void shoot(const QString& page = {});
+
+  /// Clipped texts, missing keys and messages that nobody took.
+  QStringList takeFaults();
+
+private:
+  QDir m_output;
+  Language m_language;
+  QStringList m_clipped;
+};
+
+}  // namespace vobrant
