@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDir>
+
+#include <functional>
+#include <optional>
+
+// Speed, as ratios between medians of one run, so that the figures mean the same on every machine. Each area is one
+// file of this folder, which makes itself known with an Area at namespace scope.
+namespace vobrant::bench {
+
+/// Proven Frisona bulls in the release that most figures are measured on.
+inline constexpr int manyBulls = 100'000;
+
+using Work = std::function<void()>;
+
+double secondsOf(const Work& work);
+double medianOf(std::vector<double> values);
+/// `prepare` runs before each repetition and is not timed.
+double medianSeconds(const Work& work, const Work& prepare = {}, int repetitions = 7);
+
+class Bench;
+
+struct Area {
+  using Routine = void (*)(Bench&);
+
+  /// `memoryJob` is what Bench::peakMib runs.
+  Area(QString name, Routine measure, Routine memoryJob = nullptr);
+  static std::vector<Area>& all();
+
+  QString name;
+  Routine measure;
+  Routine memoryJob;
+};
+
+/// What the areas share. Folders are made when first asked for and last for the run; leave their bulls as they are.
+class Bench {
+public:
+  explicit Bench(const QString& scratchFolder) : m_scratch(scratchFolder) {}
+
+  QString scratchPath(const QString& name) const { return m_scratch.filePath(name); }
+  /// The sample Frisona release with so many proven bulls.
+  QString releaseFolder(int bulls = manyBulls) const;
+  /// A working folder with that release loaded.
+  QString workingFolder(int bulls = manyBulls) const;
+  QString databasePath(int bulls = manyBulls) const;
+
+  /// One bare SQLite pass over `frpr` of the large folder.
+  double scanSeconds();
+
+  /// The peak resident memory of a new process that does nothing but the area's memory job.
+  double peakMib(const QString& area) const;
+
+  /// Prints "<name> <value> <limit> ok|SHORT".
+  void report(const QString& name, double value, double limit);
+  bool isShort() const { return m_isShort; }
+
+private:
+  QDir m_scratch;
+  std::optional<double> m_scanSeconds;
+  bool m_isShort = false;
+};
+
+/// What a program writes to its standard output. Anything but a clean end is a Failure.
+QByteArray outputOf(const QString& program, const QStringList& arguments);
+
+}  // namespace vobrant::bench

@@ -1,0 +1,57 @@
+#include "bench.h"
+#include "data/workspace.h"
+#include "import/release_import.h"
+
+namespace vobrant::bench {
+namespace {
+
+void reimport(Bench& bench, int bulls) {
+  importRelease(Workspace(bench.workingFolder(bulls)).database(), Breed::frisona, bench.releaseFolder(bulls));
+}
+
+// Writes the rows of the large tables as CSV, and gives the commands with which the sqlite3 shell loads them into a new
+// file with the same pages, tables and indexes.
+QStringList prepareShellImport(const Bench& bench) {
+  const auto ask = [&](const QStringList& commands) {
+    return QString::fromUtf8(outputOf("sqlite3", QStringList{bench.databasePath()} + commands));
+  };
+  QStringList commands{"PRAGMA page_size = " + ask({"PRAGMA page_size"}), "BEGIN"};
+  for (const QString table : {"frpr", "frpe", "frni", "fr_cow"}) {
+    const QString csv = '\'' + bench.scratchPath(table + ".csv") + '\'';
+    const QString schema = "SELECT sql || ';' FROM sqlite_schema WHERE tbl_name = '" + table + "' AND type = '%1'";
+    ask({".mode csv", ".once " + csv, "SELECT * FROM " + table});
+    commands << ask({schema.arg("table")}) << ".import --csv " + csv + ' ' + table << ask({schema.arg("index")});
+  }
+  return commands << "COMMIT";
+}
+
+void measure(Bench& bench) {
+  constexpr int fewerBulls = manyBulls / 10;
+  const QString shellFile = bench.scratchPath("shell.db");
+  const QStringList shellArguments = QStringList{"-bail", shellFile} + prepareShellImport(bench);
+  bench.workingFolder(fewerBulls);
+
+  // In turns, so that a busy spell of the machine weighs on all three alike.
+  std::vector<double> shell, many, fewer;
+  for (int round = 0; round < 5; ++round) {
+    shell.push_back(secondsOf([&] { outputOf("sqlite3", shellArguments); }));
+    QFile::remove(shellFile);
+    many.push_back(secondsOf([&] { reimport(bench, manyBulls); }));
+    fewer.push_back(secondsOf([&] { reimport(bench, fewerBulls); }));
+  }
+  const auto perBull = [&](const std::vector<double>& times, int provenBulls) {
+    const Database database(bench.databasePath(provenBulls));
+    int bulls = 0;
+    for (List list : listsOf(Breed::frisona))
+      bulls += database.count(bullLayout(list));
+    return medianOf(times) / bulls;
+  };
+  bench.report("import_vs_sqlite_shell", medianOf(many) / medianOf(shell), 0.75);
+  bench.report("import_growth", perBull(many, manyBulls) / perBull(fewer, fewerBulls), 1.3);
+  bench.report("import_peak_mib", bench.peakMib("import"), 200);
+}
+
+const Area area("import", measure, [](Bench& bench) { reimport(bench, manyBulls); });
+
+}  // namespace
+}  // namespace vobrant::bench
