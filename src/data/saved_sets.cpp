@@ -31,11 +31,11 @@ std::vector<Record> SavedSets::rowsOf(const SavedSet& set) const {
   return rows;
 }
 
-SavedSet SavedSets::save(const QString& title, std::vector<Record> rows) {
+SavedSet SavedSets::save(const QString& title, std::vector<Record> rows, int firstNumber) {
   SavedSet saved;
   m_database.transaction([&] {
     const auto existing = heads();
-    const int num = existing.empty() ? 1 : existing.back().num + 1;
+    const int num = existing.empty() ? firstNumber : existing.back().num + 1;
     const Record head(m_tables.heads, {{"num", num}, {"titolo", title}, {"del", true}});
     saved = setOf(head);
     for (Record& row : rows)

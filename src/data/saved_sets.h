@@ -26,16 +26,15 @@ public:
 
   /// In number order.
   std::vector<SavedSet> heads() const;
+  bool isStored(const SavedSet& set) const;
   /// In stored order.
   std::vector<Record> rowsOf(const SavedSet& set) const;
 
   /// Stores a new set of the user's under the next number, which it writes into the rows.
-  SavedSet save(const QString& title, std::vector<Record> rows);
+  SavedSet save(const QString& title, std::vector<Record> rows, int firstNumber = 1);
   void remove(const SavedSet& set);
 
 private:
-  bool isStored(const SavedSet& set) const;
-
   Database& m_database;
   SavedSetTables m_tables;
 };

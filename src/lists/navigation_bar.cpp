@@ -2,27 +2,35 @@
 
 #include "ui/controls.h"
 
+#include <array>
+
 namespace vobrant {
 
-NavigationBar::NavigationBar(Shell& shell, VistaLista& view) {
-  struct Step {
+NavigationBar::NavigationBar(Shell& shell, VistaLista& view)
+    : NavigationBar(shell, [&view](Step step) {
+        constexpr std::array moves{&VistaLista::first, &VistaLista::previous, &VistaLista::next, &VistaLista::last};
+        (view.*moves[static_cast<size_t>(step)])();
+      }) {}
+
+NavigationBar::NavigationBar(Shell& shell, const std::function<void(Step)>& move) {
+  struct Arrow {
     const char* name;
     const char* picture;
     Caption tip;
-    void (VistaLista::*move)();
+    Step step;
   };
   const Dictionary texts = shell.workspace.generalDictionary();
   auto* buttons = new QHBoxLayout(this);
-  for (const Step& step : {Step{"inizio", "arw01lt.ico", {"scorrii01", "Primo toro"}, &VistaLista::first},
-                           Step{"su", "arw01up.ico", {"scorrii02", "Toro precedente"}, &VistaLista::previous},
-                           Step{"giu", "arw01dn.ico", {"scorrii03", "Toro successivo"}, &VistaLista::next},
-                           Step{"fine", "arw01rt.ico", {"scorrii04", "Ultimo toro"}, &VistaLista::last}}) {
-    QPushButton* button = makeButton(step.name);
-    button->setIcon(shell.pictures.icon(step.picture));
-    setTip(button, texts.text(step.tip));
+  for (const Arrow& arrow : {Arrow{"inizio", "arw01lt.ico", {"scorrii01", "Primo toro"}, Step::first},
+                             Arrow{"su", "arw01up.ico", {"scorrii02", "Toro precedente"}, Step::previous},
+                             Arrow{"giu", "arw01dn.ico", {"scorrii03", "Toro successivo"}, Step::next},
+                             Arrow{"fine", "arw01rt.ico", {"scorrii04", "Ultimo toro"}, Step::last}}) {
+    QPushButton* button = makeButton(arrow.name);
+    button->setIcon(shell.pictures.icon(arrow.picture));
+    setTip(button, texts.text(arrow.tip));
     buttons->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, &shell, &view, move = step.move] {
-      if (shell.desktop.attempt([&] { (view.*move)(); }))
+    connect(button, &QPushButton::clicked, this, [this, &shell, move, step = arrow.step] {
+      if (shell.desktop.attempt([&] { move(step); }))
         Q_EMIT used();
     });
   }

@@ -12,7 +12,11 @@ class NavigationBar : public QWidget {
   Q_OBJECT
 
 public:
+  enum class Step { first, previous, next, last };
+
   NavigationBar(Shell& shell, VistaLista& view);
+  /// For bulls that are no list view.
+  NavigationBar(Shell& shell, const std::function<void(Step)>& move);
 
 Q_SIGNALS:
   /// After any of the four, also when the view was already there.
