@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "sample/sample.h"
 #include "support/expectations.h"
 
 namespace vobrant {
@@ -15,6 +16,12 @@ protected:
   }
 
   void addBull(List list, const Assignments& values) { database().insert(Record(bullLayout(list), values)); }
+
+  /// Imports a small sample release of the breed, and leaves its proven list current on the main screen.
+  void installSample(Breed breed, int provenBulls = 30) {
+    loadSample(workspace(), breed, provenBulls);
+    goHome();
+  }
 };
 
 }  // namespace vobrant

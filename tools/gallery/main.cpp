@@ -1,4 +1,5 @@
 #include "gallery/areas.h"
+#include "sample/sample.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -26,11 +27,12 @@ QStringList takePictures(const QCommandLineParser& options) {
                   {size.value(0).toInt(), size.value(1).toInt()});
 
   showEmptyArchive(gallery);
+  loadSamples(gallery.workspace());
   for (const Area& area : areas) {
     if (options.isSet("only") && !options.values("only").contains(area.name))
       continue;
-    area.show(gallery);
     gallery.goHome();
+    area.show(gallery);
   }
   return gallery.takeFaults();
 }
