@@ -2,6 +2,7 @@
 
 #include "report/bar_string.h"
 #include "ui/paper_font.h"
+#include "ui/theme.h"
 
 #include <QPainter>
 
@@ -25,7 +26,7 @@ void paintBar(QPainter& painter, const QRectF& room, const QStringList& strings,
     painter.fillRect(stretch(column, column + columnsPerDeviation, room).adjusted(1, 0, -1, 0), QColor(0xe9edf0));
   for (const BarRun& run : barRuns(strings.value(0), strings.value(1)))
     painter.fillRect(stretch(run.from, run.to, room), colour);
-  painter.fillRect(stretch(0, 0, room).adjusted(-1, -4, 1, 4), QColor(0x1f2933));
+  painter.fillRect(stretch(0, 0, room).adjusted(-1, -4, 1, 4), theme::ink);
 }
 
 void paintScale(QPainter& painter, const QRectF& room, const QStringList& marks, const QColor& colour) {

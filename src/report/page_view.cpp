@@ -44,7 +44,7 @@ void PageView::setFit(Fit fit) {
   const QSizeF room = (viewport()->size() - QSize(2 * gap, 2 * gap)).expandedTo({100, 100});
   const double byWidth = std::min(room.width() / paper.width(), lifeSize() * largestFittedZoom / 100);
   const double byHeight = room.height() / paper.height();
-  setScale(fit == Fit::None ? m_scale : fit == Fit::Width ? byWidth : std::min(byWidth, byHeight));
+  setScale(fit == Fit::none ? m_scale : fit == Fit::width ? byWidth : std::min(byWidth, byHeight));
 }
 
 void PageView::zoomIn() {
@@ -58,7 +58,7 @@ void PageView::zoomOut() {
 }
 
 void PageView::setZoom(int zoom) {
-  m_fit = Fit::None;
+  m_fit = Fit::none;
   setScale(lifeSize() * zoom / 100);
 }
 

@@ -12,7 +12,7 @@ class PageView : public QAbstractScrollArea {
   Q_OBJECT
 
 public:
-  enum class Fit { None, Width, Page };
+  enum class Fit { none, width, page };
 
   /// Throws Failure when the first page cannot be laid out.
   explicit PageView(Report report, QWidget* parent = nullptr);
@@ -52,7 +52,7 @@ private:
 
   Report m_report;
   QCache<int, ReportPage> m_pages{12};
-  Fit m_fit = Fit::Width;
+  Fit m_fit = Fit::width;
   double m_scale = 0.4;  ///< Pixels to a tenth of a millimetre.
   int m_currentPage = 0;
 };

@@ -8,16 +8,8 @@
 namespace vobrant {
 
 QVariant reportPicture(const QIcon& picture) {
-  return QVariant::fromValue(ReportDrawing{[picture](QPainter& painter, const QRectF& room) {
-    // As fine as the device, up to two dots for each tenth of a millimetre (some 500 to the inch).
-    const QSizeF size = painter.deviceTransform().mapRect(room).size().boundedTo(room.size() * 2);
-    const QPixmap dots = picture.pixmap(size.toSize(), 1.0);
-    if (dots.isNull())
-      return;
-    QRectF target({}, QSizeF(dots.size()).scaled(room.size(), Qt::KeepAspectRatio));
-    target.moveCenter(room.center());
-    painter.drawPixmap(target, dots, dots.rect());
-  }});
+  return QVariant::fromValue(
+      ReportDrawing{[picture](QPainter& painter, const QRectF& room) { picture.paint(&painter, room.toRect()); }});
 }
 
 QVariant reportChart(const Chart& chart) {

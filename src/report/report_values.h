@@ -20,7 +20,7 @@ struct ReportDrawing {
   std::function<void(QPainter&, const QRectF&)> paint;
 };
 
-/// A ReportDrawing of the picture, centred with its proportions kept.
+/// A ReportDrawing of an icon from Pictures, centred with its proportions kept.
 QVariant reportPicture(const QIcon& picture);
 
 /// A ReportDrawing of the chart, in lines and text.

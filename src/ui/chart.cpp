@@ -2,6 +2,7 @@
 
 #include "ui/chart_axis.h"
 #include "ui/paper_font.h"
+#include "ui/theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,9 +12,6 @@
 namespace vobrant {
 namespace {
 
-constexpr QColor ink(0x1f, 0x29, 0x33);
-constexpr QColor quietInk(0x5f, 0x6b, 0x76);
-constexpr QColor gridLine(0xdf, 0xe4, 0xe8);
 constexpr int labelFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
 
 ChartAxis axisOf(const QList<ChartBar>& bars) {
@@ -53,7 +51,7 @@ public:
       paintGridLine(line);
     for (int index = 0; index < m_chart.bars.size(); ++index)
       paintBar(index);
-    m_painter.setPen(QPen(ink, m_em / 12));
+    m_painter.setPen(QPen(theme::ink, m_em / 12));
     m_painter.drawLine(QLineF(m_plot.left(), heightOf(0), m_plot.right(), heightOf(0)));
   }
 
@@ -78,9 +76,9 @@ private:
 
   void paintGridLine(int line) {
     const double y = heightOf(line * m_axis.step);
-    m_painter.setPen(QPen(gridLine, m_em / 15));
+    m_painter.setPen(QPen(theme::line, m_em / 15));
     m_painter.drawLine(QLineF(m_plot.left(), y, m_plot.right(), y));
-    m_painter.setPen(quietInk);
+    m_painter.setPen(theme::mutedInk);
     m_painter.drawText(QRectF(0, y - m_em, m_plot.left() - m_em / 2, 2 * m_em),
                        Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, lineCaption(line));
   }
@@ -95,7 +93,7 @@ private:
     m_painter.fillRect(QRectF(QPointF(centre - halfWidth, heightOf(0)), QPointF(centre + halfWidth, end)).normalized(),
                        look.barColours.value(index + 1, negative ? look.negative : look.positive));
 
-    m_painter.setPen(ink);
+    m_painter.setPen(theme::ink);
     m_painter.setFont(paperFont(look.textSize, QFont::Bold));
     m_painter.drawText(QRectF(centre - m_slot / 2, negative ? end : end - 1.6 * m_em, m_slot, 1.6 * m_em),
                        Qt::AlignCenter | Qt::TextDontClip, bar.caption);

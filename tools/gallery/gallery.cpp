@@ -1,5 +1,8 @@
 #include "gallery/gallery.h"
 
+#include "report/page_view.h"
+#include "report/report_output.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -33,6 +36,16 @@ void Gallery::shoot(const QString& page) {
     if (isClipped(*widget))
       m_clipped << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
   }
+}
+
+void Gallery::shootReport(const Report& report) {
+  writePdf(report, outputPath(report.name() + ".pdf"));
+  if (!pageImage(report, 0, 120).save(outputPath(report.name() + ".png")))
+    throw Failure("Cannot write " + outputPath(report.name() + ".png"));
+}
+
+void Gallery::shootPreviewedReport() {
+  shootReport(control<PageView>("anteprima/pages").report());
 }
 
 QStringList Gallery::takeFaults() {

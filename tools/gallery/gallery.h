@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "report/report.h"
 
 namespace vobrant {
 
@@ -14,6 +15,11 @@ public:
 
   /// Saves the window as "<name of the last opened screen>[-<page>].png", and notes the texts that it clips.
   void shoot(const QString& page = {});
+
+  /// Saves "<name of the report>.pdf", and its first page as a picture of the same name.
+  void shootReport(const Report& report);
+  /// The same for the report of the open preview.
+  void shootPreviewedReport();
 
   /// Clipped texts, missing keys and messages that nobody took.
   QStringList takeFaults();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "report/report.h"
+
+namespace vobrant {
+
+class Desktop;
+
+/// Prints one job on the printer that the user picks, and nothing when they cancel. Throws Failure when the job fails.
+/// A report without pages prints nothing.
+void printReport(Desktop& desktop, const Report& report);
+
+/// The same without a dialog. Also throws Failure when there is no printer.
+void printOnDefaultPrinter(Desktop& desktop, const Report& report);
+
+}  // namespace vobrant
