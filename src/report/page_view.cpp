@@ -14,7 +14,7 @@ namespace {
 
 constexpr int gap = 16;
 constexpr std::array zoomSteps{25, 35, 50, 75, 100, 125, 150, 200, 300, 400};
-constexpr int largestFittedZoom = 175;
+constexpr int largestFittedZoom = 140;
 
 }  // namespace
 

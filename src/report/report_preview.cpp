@@ -26,9 +26,9 @@ public:
     m_pageNumber->setButtonSymbols(QSpinBox::NoButtons);
     m_pageNumber->setAlignment(Qt::AlignCenter);
     m_pageNumber->setKeyboardTracking(false);
-    m_previous = pictureButton("previous", "arw01lt.ico", texts.tip("anteprimai01", "Pagina precedente"),
+    m_previous = pictureButton("previous", "arw01up.ico", texts.tip("anteprimai01", "Pagina precedente"),
                                [this] { m_pages->showPage(m_pages->currentPage() - 1); });
-    m_next = pictureButton("next", "arw01rt.ico", texts.tip("anteprimai02", "Pagina successiva"),
+    m_next = pictureButton("next", "arw01dn.ico", texts.tip("anteprimai02", "Pagina successiva"),
                            [this] { m_pages->showPage(m_pages->currentPage() + 1); });
 
     auto* zoomOut =
