@@ -1,5 +1,7 @@
 #pragma once
 
+#include "driver/driver.h"
+
 #include <QDir>
 
 #include <functional>
@@ -44,6 +46,9 @@ public:
   /// A working folder with that release loaded.
   QString workingFolder(int bulls = manyBulls) const;
   QString databasePath(int bulls = manyBulls) const;
+
+  /// The real application on that folder, in a shown window. Its clicks return once the result is painted.
+  Driver program(int bulls = manyBulls) const { return Driver(workingFolder(bulls)); }
 
   /// One bare SQLite pass over `frpr` of the large folder.
   double scanSeconds();

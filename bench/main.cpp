@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "bench.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -59,6 +60,7 @@ int measure(const QStringList& names) {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const QApplication application(argc, argv);
+  theme::install();
   const QStringList arguments = QApplication::arguments().mid(1);
   try {
     if (arguments.size() == 3 && arguments[0] == "--memory-job")

@@ -1,11 +1,12 @@
 #include "app/wiring.h"
 
 #include "base/failure.h"
+#include "import/import_screen.h"
 
 namespace vobrant {
 
 void Wiring::openImport() {
-  throw Failure("Funzione non ancora disponibile");
+  openImportScreen(m_shell);
 }
 
 void Wiring::openBrowser(List) {

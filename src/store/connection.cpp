@@ -62,6 +62,8 @@ Connection::Connection(QString path, int openFlags, std::chrono::milliseconds pa
   // Otherwise a column that the table lacks would silently read as its own name.
   sqlite3_db_config(m_handle.getHandle(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(m_handle.getHandle(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  // Some builds of SQLite would write zeros over every page of a removed list.
+  m_handle.exec("PRAGMA secure_delete = FAST");
   m_handle.createFunction(sql::numberFunction, 1, true, nullptr, numberInFunction);
 }
 

@@ -199,10 +199,15 @@ void Database::insertAll(const Layout& table, const std::function<void(const Vis
 }
 
 void Database::refill(const Layout& table, const std::function<void(const Visit&)>& produce) {
+  // The old rows go last. Were their pages written over, each would first have to be copied into the journal.
+  const QString former = sql::quoted("former_" + table.name());
   transaction([&] {
     dropTags(table);
-    remove(table);
+    if (hasTable(table))
+      m_connection->execute({"ALTER TABLE " + sql::quoted(table.name()) + " RENAME TO " + former});
+    m_connection->execute({sql::createTable(table, false)});
     insertAll(table, produce);
+    m_connection->execute({"DROP TABLE IF EXISTS " + former});
     buildTags(table);
   });
 }

@@ -33,6 +33,10 @@ QDate dateIn(std::string_view text) {
   return {digits / 10000, digits / 100 % 100, digits % 100};
 }
 
+bool hasMoreDecimals(std::string_view number, int decimals) {
+  return number.end() - std::ranges::find(number, '.') > decimals + 1;
+}
+
 // Adds the value that the text stands for. Otherwise says what it should have been.
 const char* addValue(std::vector<Value>& values, const Field& field, std::string_view text) {
   if (text.empty()) {
@@ -44,8 +48,7 @@ const char* addValue(std::vector<Value>& values, const Field& field, std::string
       const auto figure = parseNumber(text);
       if (!figure)
         return "un numero";
-      const bool isWhole = std::ranges::find(text, '.') == text.end();
-      values.emplace_back(isWhole ? *figure : roundTo(*figure, field.decimals));
+      values.emplace_back(hasMoreDecimals(text, field.decimals) ? roundTo(*figure, field.decimals) : *figure);
       break;
     }
     case FieldType::date: {

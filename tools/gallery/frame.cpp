@@ -13,8 +13,8 @@ void showFrame(Gallery& gallery) {
     gallery.goHome();
     gallery.shoot(breed == Breed::frisona ? QString() : nameOf(breed));
   }
-  for (const char* chooser : {"og02", "og03"}) {
-    gallery.click(chooser);
+  for (const char* button : {"og02", "og03", "og04"}) {
+    gallery.click(button);
     gallery.shoot();
     gallery.goHome();
   }
