@@ -2,6 +2,8 @@
 
 #include "base/failure.h"
 #include "import/import_screen.h"
+#include "selection/filter_dialog.h"
+#include "selection/index_builder.h"
 
 namespace vobrant {
 
@@ -21,12 +23,13 @@ void Wiring::openCard(VistaLista&, Navigation, Then) {
   throw Failure("Funzione non ancora disponibile");
 }
 
-void Wiring::openFilter(VistaLista&, Then) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openFilter(VistaLista& view, Then then) {
+  m_shell.screens.open(std::make_unique<FilterDialog>(m_shell, view, m_context), std::move(then));
 }
 
-void Wiring::openCustomIndex(VistaLista&, Then) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openCustomIndex(VistaLista& view, Then then) {
+  CustomIndex index = view.list() == List::brpr ? customIte() : customPft();
+  m_shell.screens.open(std::make_unique<IndexBuilder>(m_shell, view, *this, std::move(index)), std::move(then));
 }
 
 void Wiring::openPrint(VistaLista&, Then) {

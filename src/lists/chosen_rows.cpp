@@ -10,30 +10,31 @@
 namespace vobrant {
 namespace {
 
-// Commits at every key, so that a button finds the text even when it takes no focus.
+// Stores the text at every key, and only then: a button finds it even when it takes no focus, and a value that was
+// picked or loaded keeps its small letters for as long as nobody types.
 class TypingDelegate : public QStyledItemDelegate {
 public:
-  TypingDelegate(ChosenRows::Typing typing, int maxLength, QObject* parent)
-      : QStyledItemDelegate(parent), m_typing(typing), m_maxLength(maxLength) {}
+  TypingDelegate(ChosenRows::Typing typing, int maxLength, QAbstractItemModel* cells)
+      : QStyledItemDelegate(cells), m_typing(typing), m_maxLength(maxLength), m_cells(cells) {}
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     QLineEdit* box = m_typing == ChosenRows::Typing::capitals ? makeCapitalsBox({}) : new QLineEdit;
     box->setObjectName("cell");
     box->setParent(parent);
     box->setMaxLength(m_maxLength);
+    box->setText(index.data().toString());
     connect(box, &QLineEdit::textEdited, this,
-            [this, box] { Q_EMIT const_cast<TypingDelegate*>(this)->commitData(box); });
+            [this, cell = QPersistentModelIndex(index)](const QString& text) { m_cells->setData(cell, text); });
     return box;
   }
 
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (auto* box = static_cast<QLineEdit*>(editor); box->text() != index.data().toString())
-      box->setText(index.data().toString());
-  }
+  void setEditorData(QWidget*, const QModelIndex&) const override {}
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
 private:
   ChosenRows::Typing m_typing;
   int m_maxLength;
+  QAbstractItemModel* m_cells;
 };
 
 }  // namespace
@@ -49,7 +50,7 @@ ChosenRows::ChosenRows(const Layout& layout, std::vector<Column> columns, Typing
   horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   horizontalHeader()->setSectionResizeMode(typedColumn(), QHeaderView::Stretch);
-  setItemDelegate(new TypingDelegate(typing, layout.field(m_columns.back().field).width, this));
+  setItemDelegate(new TypingDelegate(typing, layout.field(m_columns.back().field).width, m_cells));
   setEditTriggers(AllEditTriggers);
 
   connect(m_cells, &QStandardItemModel::itemChanged, this, [this](const QStandardItem* cell) {
@@ -84,7 +85,7 @@ void ChosenRows::setInCurrent(const QString& field, const QString& text) {
   const int place = currentIndex().row();
   if (place < 0)
     return;
-  setCurrentIndex(m_cells->index(place, 0));  // Ends any typing, which would otherwise write its own text back.
+  setCurrentIndex(m_cells->index(place, 0));  // Ends any typing.
   m_rows[place].set(field, text);
   display(place);
 }

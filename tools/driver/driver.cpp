@@ -1,11 +1,23 @@
 #include "driver/driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 namespace vobrant {
+namespace {
+
+QPoint cellInSight(QAbstractItemView& grid, int row, int column) {
+  const QModelIndex cell = grid.model()->index(row, column);
+  if (!cell.isValid())
+    throw Failure("No such cell in " + grid.objectName());
+  grid.scrollTo(cell);
+  return grid.visualRect(cell).center();
+}
+
+}  // namespace
 
 Driver::Driver(const QString& folder, QSize windowSize)
     : m_folder(folder.isEmpty() ? m_temporary.path() : folder), m_application(m_folder, m_desktop) {
@@ -56,8 +68,39 @@ void Driver::type(const QString& path, const QString& text) {
   box.setFocus();
   QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(&box, Qt::Key_Delete);
-  for (QChar character : text)
-    QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+  write(text);
+}
+
+void Driver::write(const QString& text) {
+  for (QChar character : text) {
+    QTest::sendKeyEvent(QTest::Click, m_application.window().focusWidget(), Qt::Key_unknown, QString(character),
+                        Qt::NoModifier);
+  }
+  settle();
+}
+
+QStringList Driver::cells(const QString& path, int column) {
+  const QAbstractItemModel& model = *control<QAbstractItemView>(path).model();
+  QStringList texts;
+  for (int row = 0; row < model.rowCount(); ++row)
+    texts << model.index(row, column).data().toString();
+  return texts;
+}
+
+void Driver::clickCell(const QString& path, int row, int column) {
+  requireUsable(path);
+  auto& grid = control<QAbstractItemView>(path);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellInSight(grid, row, column));
+  settle();
+}
+
+// As the window system sends it: a whole click, then a double-click event and a release.
+void Driver::doubleClickCell(const QString& path, int row, int column) {
+  clickCell(path, row, column);
+  auto& grid = control<QAbstractItemView>(path);
+  const QPoint place = cellInSight(grid, row, column);
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, place);
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, place);
   settle();
 }
 

@@ -46,6 +46,13 @@ public:
   /// Picks a row of a drop-down list.
   void choose(const QString& path, int row);
   void choose(const QString& path, const QString& text);
+  /// The texts of one column of a grid, from the top.
+  QStringList cells(const QString& path, int column = 0);
+  /// These scroll the cell into sight first.
+  void clickCell(const QString& path, int row, int column = 0);
+  void doubleClickCell(const QString& path, int row, int column = 0);
+  /// Types into the widget that has the focus.
+  void write(const QString& text);
   /// Sends a key to the widget that has the focus.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 

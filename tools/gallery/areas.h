@@ -9,4 +9,6 @@ void showEmptyArchive(Gallery& gallery);
 
 void showFrame(Gallery& gallery);
 
+void showSelection(Gallery& gallery);
+
 }  // namespace vobrant

@@ -17,6 +17,7 @@ struct Area {
 
 constexpr std::array areas{
     Area{"frame", showFrame},
+    Area{"selection", showSelection},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {

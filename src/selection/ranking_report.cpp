@@ -1,0 +1,46 @@
+#include "selection/ranking_report.h"
+
+#include "base/numbers.h"
+
+#include <algorithm>
+
+namespace vobrant {
+namespace {
+
+ReportValues cellOf(const RankingColumn& column, const QString& text) {
+  return {{"text", text}, {"isName", column.holdsNames()}, {"isIndex", column.isCustomIndex()}};
+}
+
+QVariantList printedWeights(const CustomIndex& index, const WeightValues& values, const Dictionary& texts) {
+  QVariantList printed;
+  for (const QString& name : index.reportedWeights) {
+    const Weight& weight = *std::ranges::find(index.weights, name, &Weight::name);
+    printed << ReportValues{{"label", texts.text(weight.label)},
+                            {"value", plainNumber(values.at(name), weight.decimals)}};
+  }
+  return printed;
+}
+
+}  // namespace
+
+Report rankingReport(const CustomIndex& index, const RankedRows& rows, const WeightValues& weights,
+                     const Dictionary& texts, const Formats& formats, ReportValues values) {
+  QVariantList headers;
+  for (const RankingColumn& column : index.columns)
+    headers << cellOf(column, texts.text(column.header));
+  values["eti"] = ReportValues{{"title", texts.text(index.title)},
+                               {"notice", texts.text(index.notice)},
+                               {"headers", headers},
+                               {"weightsHeading", texts.text(index.weightsHeading)},
+                               {"weights", printedWeights(index, weights, texts)}};
+
+  const auto rowAt = [rows, formats, columns = index.columns](int place) {
+    QVariantList cells;
+    for (const RankingColumn& column : columns)
+      cells << cellOf(column, rows->at(place).shown(column.field, formats, column.mask));
+    return ReportValues{{"cells", cells}};
+  };
+  return Report::paged(ReportLayout::named(index.workTable.name()), values, {static_cast<int>(rows->size()), rowAt});
+}
+
+}  // namespace vobrant

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "report/report.h"
+#include "selection/ranking.h"
+
+namespace vobrant {
+
+/// The report of a ranking and of the weights behind it. `values` gives `logo`, `cTitolo`, `cFiltro` and `today`.
+Report rankingReport(const CustomIndex& index, const RankedRows& rows, const WeightValues& weights,
+                     const Dictionary& texts, const Formats& formats, ReportValues values);
+
+}  // namespace vobrant

@@ -1,0 +1,14 @@
+#include "selection/trait.h"
+
+#include "base/numbers.h"
+
+namespace vobrant {
+
+double Trait::standardised(const Record& bull) const {
+  const Value& value = bull.value(field);
+  const auto* text = std::get_if<QString>(&value);
+  const std::optional<double> figure = text ? leadingNumber(*text) : std::get<double>(value);
+  return !figure || figure == missingMark ? 0 : (*figure - mean) / unit;
+}
+
+}  // namespace vobrant
