@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace vobrant {
+
+/// The real program on an X server of its own, with a window manager. It is worked from
+/// outside by keys and mouse, and watched by reading the text off the screen. A step that does not succeed throws.
+class RealProgram {
+public:
+  RealProgram();
+  ~RealProgram();
+
+  QString folder() const { return m_folder.path(); }
+  void setEnvironment(const QString& name, const QString& value) { m_environment.insert(name, value); }
+
+  void start();
+  bool isRunning() { return !m_program.waitForFinished(0) && m_program.state() == QProcess::Running; }
+  int waitForExit();
+
+  /// Key names as xdotool takes them, parted by blanks: "Tab Tab alt+F4".
+  void press(const QString& keys);
+  void type(const QString& text);
+  /// Waits for a word to show, and clicks that far below it.
+  void clickAt(const QString& word, int below = 0, int times = 1);
+
+  /// Waits until the screen shows the words in a row.
+  void see(const QString& words) { locate(words); }
+  void waitUntil(const QString& what, const std::function<bool()>& holds);
+
+  /// Runs a program on the same display, and gives what it printed.
+  QString run(const QString& program, const QStringList& arguments);
+
+private:
+  QImage screen() const;
+  QPoint locate(const QString& words);
+
+  QTemporaryDir m_folder;
+  QTemporaryDir m_scratch;
+  QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+  QProcess m_server;
+  QProcess m_windowManager;
+  QProcess m_program;
+};
+
+}  // namespace vobrant
