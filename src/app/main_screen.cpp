@@ -44,6 +44,7 @@ QWidget* MainScreen::makeBreedPanel() {
     lines->addWidget(m_lines.back());
   }
   lines->addStretch(1);
+  lines->setContentsMargins(2 * theme::margin, 0, 0, 0);
 
   return makePanel(row({Stretch{},
                         column({Stretch{}, m_title, m_listLine, m_period, Stretch{}}),
@@ -88,8 +89,11 @@ void MainScreen::activated() {
   m_language.button->setIcon(shell().pictures.icon(flagOf(config.lingua)));
   showTexts();
 
+  const bool wasEmpty = !m_open.frame->isEnabled();
   for (const Tile& tile : {m_open, m_list, m_language})
     tile.frame->setEnabled(config.razza.has_value());
+  if (wasEmpty && config.razza)
+    m_open.button->setFocus();
   m_search.frame->setVisible(config.razza && offersSearch(breedOf(*config.razza)));
   for (PictureView* logo : m_logos.sliced(1))
     logo->setVisible(!config.razza);

@@ -5,6 +5,8 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace vobrant {
 
@@ -14,6 +16,11 @@ int menu1(int /*argc*/, char** argv) {
   QApplication::setApplicationName("Vobrant");
   QApplication::setQuitOnLastWindowClosed(false);
   theme::install();
+
+  // The folder picker and the printer dialog speak the desktop's language.
+  QTranslator dialogTexts;
+  if (dialogTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&dialogTexts);
 
   SystemDesktop desktop;
   std::optional<Application> application;

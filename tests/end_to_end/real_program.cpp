@@ -10,8 +10,13 @@
 namespace vobrant {
 namespace {
 
-constexpr int patienceMs = 90'000;
+constexpr int patienceMs = 60'000;
 constexpr int magnification = 2;  // Screen type is too small for the text reader.
+
+// Letters that look alike on a screen count as the same.
+QString folded(const QString& text) {
+  return text.toLower().replace(u'l', u'i').replace(u'|', u'i');
+}
 
 }  // namespace
 
@@ -22,6 +27,7 @@ RealProgram::RealProgram() {
   m_environment.insert("QT_QPA_PLATFORM", "xcb");
   m_environment.insert("HOME", m_scratch.path());
   m_environment.insert("OMP_THREAD_LIMIT", "1");
+  m_environment.insert("LC_ALL", "C.UTF-8");
   m_environment.remove("WAYLAND_DISPLAY");
 
   // The window manager loses a window that appears before it runs its start-up command.
@@ -95,20 +101,23 @@ QImage RealProgram::screen() const {
 }
 
 QPoint RealProgram::locate(const QString& words) {
-  const QStringList wanted = words.split(u' ');
+  const QStringList wanted = folded(words).split(u' ');
   const QString picture = m_scratch.filePath("screen.pgm");
   QPoint found;
+  int attempt = 0;
   waitUntil('"' + words + '"', [&] {
     const QImage shown = screen();
     shown.scaled(shown.size() * magnification, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_Grayscale8)
         .save(picture);
+    // No one way of telling ink from ground suits every screen, so the reader's three take turns.
+    const QString method = "thresholding_method=" + QString::number(2 - attempt++ % 3);
     QStringList read;
-    for (const QString& line : run("tesseract", {picture, "-", "--psm", "11", "tsv"}).split(u'\n')) {
+    for (const QString& line : run("tesseract", {picture, "-", "--psm", "11", "-c", method, "tsv"}).split(u'\n')) {
       const QStringList cells = line.split(u'\t');
       if (cells.value(11).trimmed().isEmpty())
         continue;
-      read << cells[11];
+      read << folded(cells[11]);
       if (read.size() >= wanted.size() && read.last(wanted.size()) == wanted) {
         found = QRect(cells[6].toInt(), cells[7].toInt(), cells[8].toInt(), cells[9].toInt()).center() / magnification;
         return true;
