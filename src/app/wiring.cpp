@@ -4,6 +4,7 @@
 #include "import/import_screen.h"
 #include "selection/filter_dialog.h"
 #include "selection/index_builder.h"
+#include "printing/print_dialog.h"
 
 namespace vobrant {
 
@@ -32,8 +33,8 @@ void Wiring::openCustomIndex(VistaLista& view, Then then) {
   m_shell.screens.open(std::make_unique<IndexBuilder>(m_shell, view, *this, std::move(index)), std::move(then));
 }
 
-void Wiring::openPrint(VistaLista&, Then) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openPrint(VistaLista& view, Then then) {
+  m_shell.screens.open(std::make_unique<PrintDialog>(m_shell, view, m_context, printProfile(breedOf(view.list()))), std::move(then));
 }
 
 void Wiring::openCardPrinting(VistaLista&, Then) {

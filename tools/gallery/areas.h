@@ -10,5 +10,6 @@ void showEmptyArchive(Gallery& gallery);
 void showFrame(Gallery& gallery);
 
 void showSelection(Gallery& gallery);
+void showPrinting(Gallery& gallery);
 
 }  // namespace vobrant

@@ -18,6 +18,7 @@ struct Area {
 constexpr std::array areas{
     Area{"frame", showFrame},
     Area{"selection", showSelection},
+    Area{"printing", showPrinting},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {
