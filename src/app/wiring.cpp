@@ -2,9 +2,9 @@
 
 #include "base/failure.h"
 #include "import/import_screen.h"
+#include "printing/print_dialog.h"
 #include "selection/filter_dialog.h"
 #include "selection/index_builder.h"
-#include "printing/print_dialog.h"
 
 namespace vobrant {
 
@@ -34,7 +34,8 @@ void Wiring::openCustomIndex(VistaLista& view, Then then) {
 }
 
 void Wiring::openPrint(VistaLista& view, Then then) {
-  m_shell.screens.open(std::make_unique<PrintDialog>(m_shell, view, m_context, printProfile(breedOf(view.list()))), std::move(then));
+  m_shell.screens.open(std::make_unique<PrintDialog>(m_shell, view, m_context, printProfile(breedOf(view.list()))),
+                       std::move(then));
 }
 
 void Wiring::openCardPrinting(VistaLista&, Then) {

@@ -7,9 +7,8 @@ namespace {
 
 Mask maskOf(const PrintColumn& column, const std::vector<NumberPicture>& pictures) {
   const auto matches = [](int wanted, int actual) { return wanted == NumberPicture::any || wanted == actual; };
-  const auto match = std::ranges::find_if(pictures, [&](const NumberPicture& row) {
-    return matches(row.dec, column.dec) && matches(row.dim, column.dim);
-  });
+  const auto match = std::ranges::find_if(
+      pictures, [&](const NumberPicture& row) { return matches(row.dec, column.dec) && matches(row.dim, column.dim); });
   if (match != pictures.end() && match->picture != ownPicture)
     return Mask(match->picture);
   const QString decimals = column.dec > 0 ? u'.' + QString(column.dec, u'9') : QString();

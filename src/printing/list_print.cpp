@@ -23,7 +23,7 @@ Report listReport(const QString& layout, const ListPrint& print, ReportValues va
     values.insert("RIGAF" + QString::number(number++), line);
 
   qsizetype longest = print.header.size();
-  for (const QString& line : print.testo + print.footer)
+  for (const QString& line : print.testo)
     longest = std::max(longest, line.size());
 
   const auto row = [testo = print.testo](int index) {

@@ -5,7 +5,12 @@
 namespace vobrant {
 
 PrintColumn printColumnOf(const Record& row) {
-  return {.campo = row.trimmed("campo"), .eti = row.text("eti"), .tipo = row.text("tipo"), .dim = static_cast<int>(row.number("dim")), .dec = static_cast<int>(row.number("dec")), .nome = row.trimmed("nome")};
+  return {.campo = row.trimmed("campo"),
+          .eti = row.text("eti"),
+          .tipo = row.text("tipo"),
+          .dim = static_cast<int>(row.number("dim")),
+          .dec = static_cast<int>(row.number("dec")),
+          .nome = row.trimmed("nome")};
 }
 
 QStringList fieldsOf(const PrintColumns& columns, const Layout& list) {

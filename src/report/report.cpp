@@ -14,7 +14,8 @@ namespace {
 constexpr int leastAir = 1;
 constexpr int usualAir = 4;
 constexpr int mostAir = 12;
-constexpr int largestPitch = 30;
+constexpr int largestPitch = 38;
+constexpr int largestLandscapePitch = 30;  // The sheet is shorter, and is to hold as many lines.
 
 FilledLayout filled(const ReportLayout& layout, ReportValues values, int air, int pitch = largestPitch) {
   values.insert({{"air", air}, {"pitch", pitch}});
@@ -48,6 +49,8 @@ public:
       : m_layout(std::move(layout)), m_values(std::move(values)), m_rows(std::move(rows)) {
     m_orientation = orientationOf(filledWith({}, 0, false));
     m_pitch = pitchFor(m_rows.longestLine, printedWidth(m_orientation));
+    if (m_orientation == QPageLayout::Landscape)
+      m_pitch = std::min(m_pitch, largestLandscapePitch);
     if (m_rows.count == 0)
       return;
 

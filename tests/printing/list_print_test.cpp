@@ -37,11 +37,21 @@ TEST(ListLines, ChooseTheBreedsPictureOrElseTheColumnsOwn) {
     const char* text;
   };
   for (const auto& [list, dec, dim, text] : {
-           Case{List::frpr, 0, 5, " 1234"}, {List::frpr, 0, 6, " 1.234"}, {List::frpr, 0, 7, "  1.234"},
-           {List::frpr, 0, 8, "   1.234"}, {List::jepr, 1, 6, "1234.0"}, {List::frpr, 2, 9, "1234.00"},
-           {List::frpr, 0, 9, "     1234"}, {List::frpr, 3, 9, " 1234.000"}, {List::frpr, 0, 2, "1234"},
-           {List::brpr, 0, 6, " 1.234"}, {List::brpr, 0, 8, " 1234"}, {List::brpr, 1, 7, " 1234.0"},
-           {List::prpr, 0, 6, " 1.234"}, {List::prpr, 0, 7, "   1234"}, {List::prpr, 1, 9, "1234.00"},
+           Case{List::frpr, 0, 5, " 1234"},
+           {List::frpr, 0, 6, " 1.234"},
+           {List::frpr, 0, 7, "  1.234"},
+           {List::frpr, 0, 8, "   1.234"},
+           {List::jepr, 1, 6, "1234.0"},
+           {List::frpr, 2, 9, "1234.00"},
+           {List::frpr, 0, 9, "     1234"},
+           {List::frpr, 3, 9, " 1234.000"},
+           {List::frpr, 0, 2, "1234"},
+           {List::brpr, 0, 6, " 1.234"},
+           {List::brpr, 0, 8, " 1234"},
+           {List::brpr, 1, 7, " 1234.0"},
+           {List::prpr, 0, 6, " 1.234"},
+           {List::prpr, 0, 7, "   1234"},
+           {List::prpr, 1, 9, "1234.00"},
        }) {
     EXPECT_EQ(printOf(list, {{"latte", "", "N", dim, dec}}, {{{"latte", 1234}}}).testo[0], QString("   1 ") + text);
   }
@@ -59,23 +69,43 @@ TEST(ListLines, KeepAMissingMarkInAColumnSavedAsANumber) {
 }
 
 TEST(Footer, FrisonaLeavesOutMissingMarksButNotNegativeValues) {
-  const std::vector<Assignments> bulls{
-      {{"ilqm", 3000}, {"rank", "99"}, {"latte", 1500}, {"prot_p", 0.01}, {"igt_p", 2.5}, {"ic_mam", -1.0},
-       {"ind_ap", "-1.00"}, {"ind_apost", " 0.00"}, {"ind_afunz", "-2.10"}, {"ma_la_pos", "-----"}, {"long", "  110"},
-       {"ies", 1200}, {"statura", 1.0}},
-      {{"ilqm", 2001}, {"rank", "--"}, {"latte", -200}, {"prot_p", 0.28}, {"igt_p", -9.99}, {"ic_mam", -9.99},
-       {"ind_ap", " 1.00"}, {"ind_apost", " 3.00"}, {"ind_afunz", "-----"}, {"ma_la_pos", "-0.40"}, {"long", "-----"},
-       {"gras_p", -0.15}, {"gras_k", 45}, {"prot_k", 31}}};
-  EXPECT_THAT(
-      printOf(List::frpr, {}, bulls, Language::de).footer,
-      ElementsAre(
-          " Media 2 Tori",
-          " PFT         2.501  Proteine %  0.15  Profondità  0.00  Funz.Arti  -2.10  M.Alt.Post. 0.00  Cap.Lung.   0.00",
-          " Rank           99  Proteine kg   16  Angolosità  0.00  Arti Lato   0.00  M.Lar.Post.-0.40  I.Mammella -1.00",
-          " Latte         650  Tipo        2.50  Groppa Ang. 0.00  Piedi       0.00  Legamento   0.00",
-          " Grasso %    -0.08  Statura     0.50  Groppa Lar. 0.00  Arti/Piedi  0.00  M.Profond.  0.00",
-          " Grasso Kg      23  Forza       0.00  Arti Dietro 1.50  M.Att.Ant.  0.00  Capezzoli   0.00",
-          " IES €       1.200  Longevità    110  Fertilità         Cellule           BCS"));
+  const std::vector<Assignments> bulls{{{"ilqm", 3000},
+                                        {"rank", "99"},
+                                        {"latte", 1500},
+                                        {"prot_p", 0.01},
+                                        {"igt_p", 2.5},
+                                        {"ic_mam", -1.0},
+                                        {"ind_ap", "-1.00"},
+                                        {"ind_apost", " 0.00"},
+                                        {"ind_afunz", "-2.10"},
+                                        {"ma_la_pos", "-----"},
+                                        {"long", "  110"},
+                                        {"ies", 1200},
+                                        {"statura", 1.0}},
+                                       {{"ilqm", 2001},
+                                        {"rank", "--"},
+                                        {"latte", -200},
+                                        {"prot_p", 0.28},
+                                        {"igt_p", -9.99},
+                                        {"ic_mam", -9.99},
+                                        {"ind_ap", " 1.00"},
+                                        {"ind_apost", " 3.00"},
+                                        {"ind_afunz", "-----"},
+                                        {"ma_la_pos", "-0.40"},
+                                        {"long", "-----"},
+                                        {"gras_p", -0.15},
+                                        {"gras_k", 45},
+                                        {"prot_k", 31}}};
+  EXPECT_THAT(printOf(List::frpr, {}, bulls, Language::de).footer,
+              ElementsAre(" Media 2 Tori",
+                          " PFT         2.501  Proteine %  0.15  Profondità  0.00  Funz.Arti  -2.10  M.Alt.Post. 0.00  "
+                          "Cap.Lung.   0.00",
+                          " Rank           99  Proteine kg   16  Angolosità  0.00  Arti Lato   0.00  M.Lar.Post.-0.40  "
+                          "I.Mammella -1.00",
+                          " Latte         650  Tipo        2.50  Groppa Ang. 0.00  Piedi       0.00  Legamento   0.00",
+                          " Grasso %    -0.08  Statura     0.50  Groppa Lar. 0.00  Arti/Piedi  0.00  M.Profond.  0.00",
+                          " Grasso Kg      23  Forza       0.00  Arti Dietro 1.50  M.Att.Ant.  0.00  Capezzoli   0.00",
+                          " IES €       1.200  Longevità    110  Fertilità         Cellule           BCS"));
 }
 
 TEST(Footer, JerseyAveragesItsIndexWithTheDecimal) {
@@ -92,7 +122,8 @@ TEST(Footer, BrunaSpeaksThreeLanguagesAndSkipsMissingTraits) {
 
   const QStringList english = footerIn(Language::en);
   EXPECT_EQ(english[0], " Average 2 Bulls");
-  EXPECT_EQ(english[1], " Ite         1,050  Protein   %   0.00  Strength      112.00  Rear Leg Set          Rear Ud.height");
+  EXPECT_EQ(english[1],
+            " Ite         1,050  Protein   %   0.00  Strength      112.00  Rear Leg Set          Rear Ud.height");
   EXPECT_EQ(english[6], QString(84, ' ') + "Tear Lenght     97.50");
   EXPECT_EQ(footerIn(Language::de)[0], " Durchschnitt 2 Stiere");
   EXPECT_EQ(footerIn(Language::fr), footerIn(Language::it));

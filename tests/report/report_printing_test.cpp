@@ -28,7 +28,7 @@ TEST(ReportPrinting, PrintsTheChosenPagesInTheChosenOrder) {
     printer.setFromTo(2, 9);
     printer.setPageOrder(QPrinter::LastPageFirst);
   };
-  printReport(desktop, numberedReport(200));
+  printReport(desktop, numberedReport(150));
   EXPECT_THAT(readPdf(desktop.printed[0]).pages, testing::ElementsAre(HasText("pagina 3/3"), HasText("pagina 2/3")));
   EXPECT_EQ(failureOf([&] { printReport(desktop, numberedReport(1)); }), "La stampa finisce a pagina 1");
 }

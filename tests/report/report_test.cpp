@@ -59,7 +59,7 @@ TEST(CardReport, IsOneA4PageWithAllItsTextHoweverMuchThereIs) {
 
 TEST(PagedReport, PrintsEveryRowOnceAndClosesOnTheLastPage) {
   const int perPage = static_cast<int>(pdfOf(numberedReport(200)).pages[0].count("toro"));
-  ASSERT_GT(perPage, 60);
+  ASSERT_GT(perPage, 50);
   for (const auto& [count, pages] :
        {std::pair{0, 1}, {perPage - 5, 1}, {perPage - 1, 2}, {perPage, 2}, {perPage + 1, 2}, {2 * perPage, 3}}) {
     SCOPED_TRACE(count);

@@ -21,18 +21,18 @@ inline const QByteArray fontName = "Arial";
 inline const QByteArray datePicture = "dd\\-mm\\-yyyy";
 
 /// The text behind one byte that holds its length.
-QByteArray counted(const QByteArray &text);
+QByteArray counted(const QByteArray& text);
 
 /// In 256ths of a character: wide enough for every text and date of the column.
-std::vector<u16> columnWidths(const Sheet &sheet);
+std::vector<u16> columnWidths(const Sheet& sheet);
 
 struct CellRecords {
-  void (*number)(BiffStream &, u16 row, u16 column, Style, double);
-  void (*text)(BiffStream &, u16 row, u16 column, Style, const QByteArray &);
+  void (*number)(BiffStream&, u16 row, u16 column, Style, double);
+  void (*text)(BiffStream&, u16 row, u16 column, Style, const QByteArray&);
 };
-void writeCells(BiffStream &out, const Sheet &sheet, CellRecords records);
+void writeCells(BiffStream& out, const Sheet& sheet, CellRecords records);
 
-QByteArray biff2Worksheet(const Sheet &sheet);
-QByteArray biff5Workbook(const Sheet &sheet);
+QByteArray biff2Worksheet(const Sheet& sheet);
+QByteArray biff5Workbook(const Sheet& sheet);
 
-} // namespace vobrant::biff
+}  // namespace vobrant::biff

@@ -19,10 +19,27 @@ enum Biff2Record : u16 {
 };
 
 // Number formats are known by their place, and readers count on these standing first.
-const std::array<QByteArray, 21> builtInFormats{
-    "General", "0", "0.00", "#,##0", "#,##0.00", "#,##0;\\-#,##0", "#,##0;[Red]\\-#,##0", "#,##0.00;\\-#,##0.00",
-    "#,##0.00;[Red]\\-#,##0.00", "0%", "0.00%", "0.00E+00", "dd/mm/yyyy", "d\\-mmm\\-yy", "d\\-mmm", "mmm\\-yy",
-    "h:mm\\ AM/PM", "h:mm:ss\\ AM/PM", "h:mm", "h:mm:ss", "dd/mm/yyyy\\ h:mm"};
+const std::array<QByteArray, 21> builtInFormats{"General",
+                                                "0",
+                                                "0.00",
+                                                "#,##0",
+                                                "#,##0.00",
+                                                "#,##0;\\-#,##0",
+                                                "#,##0;[Red]\\-#,##0",
+                                                "#,##0.00;\\-#,##0.00",
+                                                "#,##0.00;[Red]\\-#,##0.00",
+                                                "0%",
+                                                "0.00%",
+                                                "0.00E+00",
+                                                "dd/mm/yyyy",
+                                                "d\\-mmm\\-yy",
+                                                "d\\-mmm",
+                                                "mmm\\-yy",
+                                                "h:mm\\ AM/PM",
+                                                "h:mm:ss\\ AM/PM",
+                                                "h:mm",
+                                                "h:mm:ss",
+                                                "dd/mm/yyyy\\ h:mm"};
 
 struct Look {
   u8 font;
@@ -32,33 +49,34 @@ constexpr u8 general = 0, date = builtInFormats.size();
 constexpr std::array<Look, 4> lookOfStyle{{{0, general}, {0, general}, {0, date}, {1, general}}};
 
 // A cell names its cell format and then repeats what that says; readers differ in which of the two they believe.
-template <typename Value> void cell(BiffStream &out, u16 type, u16 row, u16 column, Style style, const Value &value) {
+template <typename Value>
+void cell(BiffStream& out, u16 type, u16 row, u16 column, Style style, const Value& value) {
   const Look look = lookOfStyle[size_t(style)];
   out.record(type, row, column, u8(style), u8(look.font << 6 | look.format), u8(0), value);
 }
 
-void numberCell(BiffStream &out, u16 row, u16 column, Style style, double number) {
+void numberCell(BiffStream& out, u16 row, u16 column, Style style, double number) {
   cell(out, numberRecord, row, column, style, number);
 }
 
-void textCell(BiffStream &out, u16 row, u16 column, Style style, const QByteArray &text) {
+void textCell(BiffStream& out, u16 row, u16 column, Style style, const QByteArray& text) {
   cell(out, labelRecord, row, column, style, counted(text));
 }
 
-void writeStyles(BiffStream &out) {
+void writeStyles(BiffStream& out) {
   for (const bool bold : {false, true})
     out.record(fontRecord, tenPoints, u16(bold), counted(fontName));
   out.record(builtInFormatCountRecord, u16(builtInFormats.size()));
-  for (const QByteArray &format : builtInFormats)
+  for (const QByteArray& format : builtInFormats)
     out.record(formatRecord, counted(format));
   out.record(formatRecord, counted(datePicture));
   for (const Look look : lookOfStyle)
     out.record(cellFormatRecord, look.font, u8(0), look.format, u8(0));
 }
 
-} // namespace
+}  // namespace
 
-QByteArray biff2Worksheet(const Sheet &sheet) {
+QByteArray biff2Worksheet(const Sheet& sheet) {
   constexpr u16 version = 2, worksheet = 0x0010;
   constexpr u8 no = 0, yes = 1;
 
@@ -74,10 +92,11 @@ QByteArray biff2Worksheet(const Sheet &sheet) {
   out.record(dimensionsRecord, u16(0), u16(sheet.rowCount()), u16(0), u16(sheet.columnCount()));
   writeCells(out, sheet, {numberCell, textCell});
   out.record(window1Record, u16(0), u16(0), u16(16000), u16(9000), /*hidden*/ no);
-  out.record(window2Record, /*formulas*/ no, /*grid*/ yes, /*headers*/ yes, /*frozen*/ no, /*zeros*/ yes, u16(0), u16(0),
+  out.record(window2Record, /*formulas*/ no, /*grid*/ yes, /*headers*/ yes, /*frozen*/ no, /*zeros*/ yes, u16(0),
+             u16(0),
              /*automatic grid colour*/ yes, u32(0));
   out.record(endOfFileRecord);
   return out.bytes();
 }
 
-} // namespace vobrant::biff
+}  // namespace vobrant::biff

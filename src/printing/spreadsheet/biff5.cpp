@@ -1,6 +1,5 @@
-#include "printing/spreadsheet/biff.h"
-
 #include "base/windows_1252.h"
+#include "printing/spreadsheet/biff.h"
 
 namespace vobrant::biff {
 namespace {
@@ -24,24 +23,26 @@ enum class Substream : u16 { globals = 0x0005, worksheet = 0x0010 };
 // The cell formats of a workbook open with fifteen for its named styles.
 constexpr u16 namedStyles = 15;
 
-u16 cellFormatOf(Style style) { return namedStyles + u16(style); }
+u16 cellFormatOf(Style style) {
+  return namedStyles + u16(style);
+}
 
-void numberCell(BiffStream &out, u16 row, u16 column, Style style, double number) {
+void numberCell(BiffStream& out, u16 row, u16 column, Style style, double number) {
   out.record(numberRecord, row, column, cellFormatOf(style), number);
 }
 
-void textCell(BiffStream &out, u16 row, u16 column, Style style, const QByteArray &text) {
+void textCell(BiffStream& out, u16 row, u16 column, Style style, const QByteArray& text) {
   const QByteArray kept = text.left(255);
   out.record(labelRecord, row, column, cellFormatOf(style), u16(kept.size()), kept);
 }
 
-void begin(BiffStream &out, Substream substream) {
+void begin(BiffStream& out, Substream substream) {
   out.record(beginOfFileRecord, /*version*/ u16(0x0500), u16(substream), /*build*/ u16(0x096C), /*year*/ u16(1993));
 }
 
-void writeStyles(BiffStream &out) {
+void writeStyles(BiffStream& out) {
   constexpr u16 regular = 0, bold = 1, automaticColour = 0x7FFF;
-  for (const u16 weight : {u16(400), u16(700), u16(400), u16(400)}) // four fonts are the least
+  for (const u16 weight : {u16(400), u16(700), u16(400), u16(400)})  // four fonts are the least
     out.record(fontRecord, tenPoints, u16(0), automaticColour, weight, u16(0), u32(0), counted(fontName));
 
   constexpr u16 general = 0, text = 49, date = 164;
@@ -63,7 +64,7 @@ void writeStyles(BiffStream &out) {
   out.record(namedStyleRecord, /*built in, on the first cell format*/ u16(0x8000), /*Normal*/ u8(0), u8(0xFF));
 }
 
-QByteArray globals(const Sheet &sheet, u32 worksheetOffset) {
+QByteArray globals(const Sheet& sheet, u32 worksheetOffset) {
   BiffStream out;
   begin(out, Substream::globals);
   out.record(codePageRecord, windows1252);
@@ -76,7 +77,7 @@ QByteArray globals(const Sheet &sheet, u32 worksheetOffset) {
   return out.bytes();
 }
 
-QByteArray worksheet(const Sheet &sheet) {
+QByteArray worksheet(const Sheet& sheet) {
   BiffStream out;
   begin(out, Substream::worksheet);
   for (u16 column = 0; const u16 width : columnWidths(sheet)) {
@@ -90,11 +91,11 @@ QByteArray worksheet(const Sheet &sheet) {
   return out.bytes();
 }
 
-} // namespace
+}  // namespace
 
-QByteArray biff5Workbook(const Sheet &sheet) {
+QByteArray biff5Workbook(const Sheet& sheet) {
   // The globals say where the worksheet starts, which is where they end.
   return globals(sheet, u32(globals(sheet, 0).size())) + worksheet(sheet);
 }
 
-} // namespace vobrant::biff
+}  // namespace vobrant::biff

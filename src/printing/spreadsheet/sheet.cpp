@@ -6,7 +6,7 @@
 
 namespace vobrant {
 
-QByteArray spreadsheetFile(const Sheet &sheet, SheetFormat format) {
+QByteArray spreadsheetFile(const Sheet& sheet, SheetFormat format) {
   constexpr qsizetype mostRows = 16384, mostColumns = 256;
   if (sheet.rowCount() > mostRows)
     throw Failure(QStringLiteral("Troppi tori: il foglio di calcolo ne contiene al massimo %1").arg(mostRows - 1));
@@ -16,4 +16,4 @@ QByteArray spreadsheetFile(const Sheet &sheet, SheetFormat format) {
   return format == SheetFormat::biff2 ? biff::biff2Worksheet(sheet) : compoundFile("Book", biff::biff5Workbook(sheet));
 }
 
-} // namespace vobrant
+}  // namespace vobrant

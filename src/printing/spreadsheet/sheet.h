@@ -23,11 +23,11 @@ struct Sheet {
 };
 
 enum class SheetFormat {
-  biff2, // one bare worksheet
-  biff5, // a workbook in a compound file
+  biff2,  // one bare worksheet
+  biff5,  // a workbook in a compound file
 };
 
 /// The bytes of the file. Throws when the sheet has more rows or columns than the formats hold.
-QByteArray spreadsheetFile(const Sheet &sheet, SheetFormat format);
+QByteArray spreadsheetFile(const Sheet& sheet, SheetFormat format);
 
-} // namespace vobrant
+}  // namespace vobrant
