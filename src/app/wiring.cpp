@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
 #include "base/failure.h"
+#include "cards/all_cards.h"
+#include "cards/view/card_screen.h"
 #include "import/import_screen.h"
 #include "printing/print_dialog.h"
 #include "selection/filter_dialog.h"
@@ -20,8 +22,10 @@ void Wiring::openSearch() {
   throw Failure("Funzione non ancora disponibile");
 }
 
-void Wiring::openCard(VistaLista&, Navigation, Then) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openCard(VistaLista& view, Navigation navigation, Then then) {
+  m_shell.screens.open(
+      std::make_unique<cards::CardScreen>(m_shell, cards::cardOf(view.list()), view, navigation, m_context.cTitolo),
+      std::move(then));
 }
 
 void Wiring::openFilter(VistaLista& view, Then then) {

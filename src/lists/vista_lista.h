@@ -27,6 +27,8 @@ public:
   List list() const { return m_list; }
   const Layout& layout() const { return bullLayout(m_list); }
   const Definition& definition() const { return m_state.definition; }
+  /// What selects and orders the bulls of the view.
+  Query query() const;
 
   /// Each of these makes the first bull current.
   void define(Definition definition);
@@ -75,7 +77,6 @@ private:
 
   void step(const std::function<void()>& change);
   bool isStale() const;
-  Query query() const;
   void load();
   void renew();
   void select(int position);

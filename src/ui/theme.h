@@ -37,6 +37,9 @@ enum class Role {
   tile,        ///< A large picture button.
   rule,        ///< A thin separating line.
   captionBar,  ///< The caption of a screen.
+  figure,      ///< The figure that a breeder looks for first.
+  darkPanel,   ///< A dark, rounded frame for white text.
+  popup,       ///< A small panel that lies over a page.
 };
 
 /// Before the widget is first shown.

@@ -4,10 +4,18 @@
 
 namespace vobrant {
 
+namespace cards {
+struct Card;
+}
+
 /// Each starts on the main screen and takes the pictures of one area of the program.
 void showEmptyArchive(Gallery& gallery);
 
 void showFrame(Gallery& gallery);
+
+void showCards(Gallery& gallery);
+/// Every enabled page of one card, what it opens, and its report.
+void showCard(Gallery& gallery, const cards::Card& card);
 
 void showSelection(Gallery& gallery);
 void showPrinting(Gallery& gallery);

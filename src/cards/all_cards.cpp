@@ -1,0 +1,24 @@
+#include "cards/all_cards.h"
+
+#include "base/failure.h"
+#include "cards/frisona/frisona_cards.h"
+
+namespace vobrant::cards {
+
+std::vector<Card> allCards() {
+  return {
+      frpr_dati(),
+      frpe_dati(),
+      frni_dati(),
+  };
+}
+
+Card cardOf(List list) {
+  for (Card& card : allCards()) {
+    if (card.list == list)
+      return std::move(card);
+  }
+  throw Failure("Manca la scheda della lista " + codeOf(list));
+}
+
+}  // namespace vobrant::cards

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vobrant::cards {
+
+/// A bar as a report takes it: a run of the glyph "g" on one side of the axis, in 24 columns a side. A bar that is
+/// cut carries the mark "g g" at its far end.
+struct BarStrings {
+  QString left;
+  QString right;
+
+  bool operator==(const BarStrings&) const = default;
+};
+
+/// Eight glyphs to a standard deviation, the fraction dropped. No value gives no bar.
+BarStrings productionStrings(std::optional<double> deviations);
+
+/// Eight glyphs to a standard deviation, to the nearest glyph.
+BarStrings deviationStrings(double deviations);
+
+/// An index on base 100, eight glyphs to five points and cut beyond fifteen. A missing index gives two empty texts.
+BarStrings functionalStrings(double index);
+
+/// An index on base 100, 0.67 glyphs to a point and full from 36 on, without a cut mark. A missing index gives two
+/// empty texts.
+BarStrings base100Strings(double index);
+
+}  // namespace vobrant::cards

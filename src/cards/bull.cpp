@@ -1,0 +1,31 @@
+#include "cards/bull.h"
+
+namespace vobrant::cards {
+namespace {
+
+std::array<double, 3> deviationRow(const CardSources& sources, const QString& code) {
+  const auto row = sources.workspace.database().first(deviationLayout(breedOf(sources.list)), where("trk").is(code));
+  if (!row)
+    return {};
+  return {row->number("latte"), row->number("grasso"), row->number("proteine")};
+}
+
+}  // namespace
+
+CardSources::CardSources(const Workspace& workspace, List list, Condition subset)
+    : workspace(workspace), list(list), texts(workspace.dictionary(breedOf(list))), subset(std::move(subset)) {}
+
+Bull Bull::of(const CardSources& sources, Record record) {
+  return {sources, std::move(record), {deviationRow(sources, "C"), deviationRow(sources, "D")}};
+}
+
+bool hasItalianProof(const Bull& bull) {
+  return bull.text("orig_p").startsWith("IT");
+}
+
+QString lineOfDescent(const Bull& bull) {
+  const QStringList names{bull.text("nome_pad_c"), bull.text("nome_pma_c"), bull.text("nome_bim_c")};
+  return names.join(QString()).isEmpty() ? QString() : names.join("  X  ");
+}
+
+}  // namespace vobrant::cards

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cards/card.h"
+#include "report/report.h"
+#include "ui/pictures.h"
+
+namespace vobrant::cards {
+
+/// All that the card's layout reads about one bull; docs/cards.md lists it. No card needs to be open.
+ReportValues cardValues(const Card& card, const Bull& bull);
+
+/// One page for each of the records.
+Report cardReport(const Card& card, const CardSources& sources, const Pictures& pictures,
+                  const std::vector<Record>& records);
+
+/// `cproduzione`, `cmorfologia` and `callev`: the headings that a report makes from the captions p02, p03 and o14.
+ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys);
+
+/// The dictionary's texts of a run of keys; a missing key gives an empty one.
+QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count);
+
+}  // namespace vobrant::cards

@@ -1,0 +1,129 @@
+#include "cards/frisona/report_values.h"
+
+#include "base/numbers.h"
+#include "cards/card_report.h"
+#include "cards/frisona/contributions.h"
+#include "cards/frisona/pages.h"
+#include "data/catalogues.h"
+
+namespace vobrant::cards::frisona {
+namespace {
+
+QString centreHeading(const Bull& bull) {
+  for (const CatalogueRow& row : readCatalogue(bull.database(), breedOf(bull.sources.list))) {
+    if (row.campo().startsWith("centro_fa"))
+      return row.name(bull.texts().language());
+  }
+  return {};
+}
+
+ReportValues texts(const Bull& bull) {
+  const Dictionary& texts = bull.texts();
+  QStringList etiprod(17);
+  for (const char* code : {"o18", "o19", "o20"})
+    etiprod << label(code).text(texts);
+  return {
+      {"cstandard", label("s01").text(texts)},
+      {"datacalcolo", properCase(label("s02").text(texts))},
+      {"datastampa", properCase(label("s03").text(texts))},
+      {"ccentro", centreHeading(bull)},
+      {"cAtt", activityWord(bull)},
+      {"cSeme", semenText(label).show(bull).text},
+      {"etige", textRun(texts, label, 'g', 8)},
+      {"etiprod", etiprod},
+  };
+}
+
+ReportValues functionalBars(const Bull& bull) {
+  QVariantList indices;
+  QStringList right, left;
+  for (const char* field : {"ind_dp", "fpf_ig", "ind_mu", "ind_cs", "long", "ff_ig"}) {
+    const BarStrings strings = functionalStrings(bull.number(field));
+    indices << bull.number(field);
+    right << strings.right;
+    left << strings.left;
+  }
+  return {{"altro", indices}, {"cAltro1", right}, {"cAltro2", left}};
+}
+
+void addCommonValues(ReportValues& values, const Bull& bull) {
+  values.insert(reportHeadings(bull.texts(), label));
+  values.insert(texts(bull));
+  values.insert(functionalBars(bull));
+  const ReportValues ancestors = values["ancestors"].toMap();
+  for (const Kin& kin : allKin) {
+    if (!kin.isCow())
+      values[QString("c") + kin.nameField] = ancestors[kin.reportName].toMap().value("name");
+  }
+}
+
+}  // namespace
+
+QString activityWord(const Bull& bull) {
+  return label(bull.text("attivo") == "A" ? "a1" : "a2").text(bull.texts());
+}
+
+QStringList damLines(const Bull& bull, const QString& codeField) {
+  const auto cow = findCow(bull, bull.text(codeField));
+  if (!cow)
+    return {"Pft", "Lat"};
+  const auto column = [&](const char* field, int width, int decimals = 0) {
+    return plainNumber(cow->number(field), decimals).rightJustified(width);
+  };
+  const QString milk = label("o08", "Latte").text(bull.texts());
+  const QString protein = bull.texts().text("frprg13", "Pr Kg");
+  const QString lactation = label("g09", "LATTAZIONE").text(bull.texts()).left(3);
+  const QStringList indices{"Pft" + column("ilqm", 5),
+                            "Rk" + column("rank", 2),
+                            milk + column("latte", 5),
+                            protein + column("kg_prt", 3),
+                            "ICM",
+                            column("icm", 5, 2)};
+  const QStringList yields{lactation,
+                           column("nl", 2),
+                           cow->text("eta_parto"),
+                           column("kg_latte", 6),
+                           column("per_gra", 5, 2),
+                           column("per_pro", 5, 2),
+                           "Val." + column("punti", 2),
+                           cow->text("am")};
+  return {indices.join(u' '), yields.join(u' ')};
+}
+
+void prepareFrisonape(ReportValues& values, const Bull& bull) {
+  addCommonValues(values, bull);
+  values["cfiglie_e"] = values.value("og61");
+  ReportValues ancestors = values["ancestors"].toMap();
+  for (const auto& [stem, relative] : {std::pair{"datimadre", Relative::dam}, {"datinonna", Relative::damDam}}) {
+    const QStringList lines = damLines(bull, kinOf(relative).codeField);
+    values[QString(stem) + '1'] = lines[0];
+    values[QString(stem) + '2'] = lines[1];
+    ReportValues cow = ancestors[kinOf(relative).reportName].toMap();
+    cow["lines"] = lines;
+    ancestors[kinOf(relative).reportName] = cow;
+  }
+  values["ancestors"] = ancestors;
+}
+
+void prepareFrisonapr(ReportValues& values, const Bull& bull) {
+  prepareFrisonape(values, bull);
+  const Dictionary& texts = bull.texts();
+  values["ccontributi"] = label("p04").worded(pageName).text(texts).toUpper();
+  values["eticon"] = textRun(texts, label, 'c', 28);
+  values["tday"] = textRun(texts, label, 'd', 14) << values["og70"].toString();
+  values["italianProof"] = hasItalianProof(bull);
+}
+
+void prepareFrisonani(ReportValues& values, const Bull& bull) {
+  addCommonValues(values, bull);
+  values["cfiglie_e"] = values.value("og57");
+  values["contributionLabels"] = textRun(bull.texts(), label, 'c', 16);
+  for (const InheritedTrait& trait : productionTraits) {
+    const Contributions parts = contributionsTo(trait, bull.record);
+    values[trait.residualName()] = bull.formats().grouped(parts.residual);
+    for (size_t group = 0; group < parts.ofGroups.size(); ++group)
+      values[trait.contributionName(group)] = bull.formats().grouped(parts.ofGroups[group]);
+  }
+}
+
+}  // namespace vobrant::cards::frisona

@@ -1,0 +1,76 @@
+#include "cards/pedigree.h"
+
+namespace vobrant::cards {
+namespace {
+
+QString marked(const QString& name, const QString& genomicCode) {
+  return name + " (" + genomicCode.leftJustified(1) + ')';
+}
+
+}  // namespace
+
+std::map<Relative, Label> ancestorLabels(KeyFamily keys) {
+  return {
+      {Relative::sire, keys("g01", "P.")},
+      {Relative::sireSire, keys("g02", "P.P.")},
+      {Relative::sireDamSire, keys("g03", "P.M.P.")},
+      {Relative::damSire, keys("g04", "P.M.")},
+      {Relative::damDamSire, keys("g05", "P.M.M.")},
+      {Relative::dam, keys("g06", "M.")},
+      {Relative::damDam, keys("g07", "M.M.")},
+  };
+}
+
+std::optional<Record> findCow(const Bull& bull, const QString& code) {
+  if (code.isEmpty())
+    return std::nullopt;
+  return bull.database().first(damLayout(breedOf(bull.sources.list)), where("marca").is(code));
+}
+
+std::optional<Record> findAncestor(const Pedigree& pedigree, Relative relative, const Bull& bull,
+                                   const QStringList& fields) {
+  const Kin& kin = kinOf(relative);
+  const QString code = bull.text(kin.codeField);
+  if (kin.isCow())
+    return findCow(bull, code);
+  if (code.isEmpty())
+    return std::nullopt;
+
+  const Condition reach = pedigree.staysInSubset ? bull.sources.subset : Condition{};
+  const Query query{.where = where("m_sogg").is(code) && reach, .fields = fields, .limit = 1};
+  for (const List list : pedigree.sireLists) {
+    if (auto rows = bull.database().rows(bullLayout(list), query); !rows.empty())
+      return std::move(rows.front());
+  }
+  return std::nullopt;
+}
+
+QString ownName(const Pedigree& pedigree, const Bull& bull) {
+  const QString name = bull.record.trimmed("nome_sog_c");
+  return pedigree.marksGenomics ? marked(name, bull.text("genomica")) : name;
+}
+
+QString ancestorName(const Pedigree& pedigree, Relative relative, const Bull& bull) {
+  const Kin& kin = kinOf(relative);
+  const QString name = bull.record.trimmed(kin.nameField);
+  if (kin.isCow() || !pedigree.marksGenomics)
+    return name;
+  const auto sire = findAncestor(pedigree, relative, bull, {"genomica"});
+  return marked(name, sire ? sire->text("genomica") : QString());
+}
+
+ReportValues pedigreeValues(const Pedigree& pedigree, const Bull& bull) {
+  ReportValues values;
+  for (const Kin& kin : allKin) {
+    const auto label = pedigree.labels.find(kin.relative);
+    values[kin.reportName] = ReportValues{
+        {"label", label == pedigree.labels.end() ? QString() : label->second.text(bull.texts())},
+        {"name", ancestorName(pedigree, kin.relative, bull)},
+        {"code", bull.text(kin.codeField)},
+        {"lines", QStringList()},
+    };
+  }
+  return values;
+}
+
+}  // namespace vobrant::cards

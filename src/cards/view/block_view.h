@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cards/card.h"
+#include "cards/view/binder.h"
+
+namespace vobrant::cards {
+
+QWidget* makeBlock(const Block& block, Binder& binder);
+
+}  // namespace vobrant::cards

@@ -1,0 +1,84 @@
+#include "cards/view/tree_box.h"
+
+#include "ui/theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace vobrant::cards {
+namespace {
+
+constexpr QColor sireTint{0xe8, 0xef, 0xf6};
+constexpr QColor cowTint{0xf9, 0xf1, 0xe4};
+constexpr int padding = 10;
+
+}  // namespace
+
+TreeBox::TreeBox(const QString& name, Kind kind, QString place, bool showsCode, QWidget* parent)
+    : QAbstractButton(parent), m_kind(kind), m_place(std::move(place)), m_showsCode(showsCode) {
+  setObjectName(name);
+  setAttribute(Qt::WA_Hover);
+  setFocusPolicy(kind == Kind::subject ? Qt::NoFocus : Qt::TabFocus);
+  setCursor(kind == Kind::subject ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+}
+
+void TreeBox::setAnimal(const QString& name, const QString& code) {
+  m_code = m_showsCode ? code : QString();
+  setText(name);
+  setShortcut({});  // An "&" in a name marks no access key.
+  setAccessibleName((m_place + ' ' + name).trimmed());
+  update();
+}
+
+QFont TreeBox::nameFont() const {
+  QFont larger = font();
+  larger.setWeight(QFont::DemiBold);
+  larger.setPixelSize(theme::scaled(this, m_kind == Kind::subject ? 17 : m_kind == Kind::sire ? 15 : 14));
+  return larger;
+}
+
+QSize TreeBox::sizeHint() const {
+  const int lines = (m_place.isEmpty() ? 0 : 1) + (m_showsCode ? 1 : 0);
+  return {fontMetrics().horizontalAdvance(text()) + 2 * theme::scaled(this, padding),
+          lines * fontMetrics().height() + theme::scaled(this, 36)};
+}
+
+void TreeBox::paintEvent(QPaintEvent* /*event*/) {
+  const bool isSubject = m_kind == Kind::subject;
+  const bool isPointedAt = !isSubject && (underMouse() || hasFocus());
+  const QColor fill = isSubject ? theme::accent : m_kind == Kind::sire ? sireTint : cowTint;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(isPointedAt ? QPen(theme::accent, 2) : QPen(fill.darker(118), 1));
+  painter.setBrush(isDown() && !isSubject ? fill.darker(106) : fill);
+  const int corner = theme::scaled(this, 7);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
+
+  const int inset = theme::scaled(this, padding);
+  const int line = fontMetrics().height();
+  QRect room = rect().adjusted(inset, inset * 2 / 3, -inset, -inset * 2 / 3);
+  const auto write = [&](const QString& words, Qt::Alignment side) {
+    painter.drawText(room, side, painter.fontMetrics().elidedText(words, Qt::ElideRight, room.width()));
+  };
+  painter.setPen(isSubject ? theme::accentTint : theme::mutedInk);
+  write(m_place, Qt::AlignTop);
+  write(m_code, Qt::AlignBottom);
+  room.adjust(0, m_place.isEmpty() ? 0 : line, 0, m_showsCode ? -line : 0);
+
+  // A long name is set smaller before any of it is dropped.
+  QFont font = nameFont();
+  while (font.pixelSize() > theme::scaled(this, 10) && QFontMetrics(font).horizontalAdvance(text()) > room.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  painter.setFont(font);
+  painter.setPen(isSubject ? theme::panel : theme::ink);
+  write(text(), Qt::AlignVCenter);
+}
+
+void TreeBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    click();
+  else
+    QAbstractButton::keyPressEvent(event);
+}
+
+}  // namespace vobrant::cards

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace vobrant::cards {
+
+/// One animal of the pedigree tree: its name, which is the button's text, under its place and over its code.
+class TreeBox : public QAbstractButton {
+  Q_OBJECT
+
+public:
+  enum class Kind { subject, sire, cow };
+
+  TreeBox(const QString& name, Kind kind, QString place, bool showsCode, QWidget* parent);
+
+  void setAnimal(const QString& name, const QString& code);
+  const QString& code() const { return m_code; }
+
+  QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  QFont nameFont() const;
+
+  Kind m_kind;
+  QString m_place;
+  bool m_showsCode;
+  QString m_code;
+};
+
+}  // namespace vobrant::cards
