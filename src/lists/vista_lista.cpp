@@ -3,6 +3,7 @@
 #include "base/failure.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace vobrant {
 
@@ -81,6 +82,18 @@ void VistaLista::forEach(const QStringList& fields, std::optional<int> limit, co
     walk.fields = fields;
     walk.limit = limit;
     m_database.forEach(layout(), walk, visit);
+  });
+}
+
+void VistaLista::scan(const QStringList& fields, const std::function<void(int, const Record&)>& visit) {
+  read([&] {
+    // Unordered rows come in the order of their ids.
+    std::vector<int> positions(m_state.ids->size());
+    std::iota(positions.begin(), positions.end(), 0);
+    std::ranges::sort(positions, {}, [this](int position) { return (*m_state.ids)[position]; });
+    size_t visited = 0;
+    m_database.forEach(layout(), {.where = query().where, .fields = fields},
+                       [&](const Record& bull) { visit(positions.at(visited++), bull); });
   });
 }
 

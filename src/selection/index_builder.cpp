@@ -57,31 +57,17 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
 
 void IndexBuilder::compute() {
   const WaitCursor waiting;
-  const auto countRanked = qScopeGuard([this] { showCount(static_cast<int>(m_grid->rows()->size())); });
-  const WeightValues weights = m_weights->values();
-  auto rows = std::make_shared<const std::vector<Record>>(rankView(weights));
-  m_workTable.replaceRows(*rows);
-
-  m_rankedWith = weights;
-  m_grid->setRows(std::move(rows));
-  m_grid->setFocus();
-  m_cardButton->setEnabled(true);
-  m_reportButton->setEnabled(true);
-}
-
-std::vector<Record> IndexBuilder::rankView(const WeightValues& weights) {
-  Ranking ranking(m_index, weights);
-  QStringList fields;
-  for (const Field& field : ranking.bullFields().fields())
-    fields << field.name;
-  m_view.forEach(fields, {}, [&](const Record& bull) {
-    ranking.add(bull);
-    if (ranking.size() % bullsPerRepaint == 0) {
-      showCount(ranking.size());
+  const auto countRanked = qScopeGuard([this] { showCount(m_grid->ranking()->size()); });
+  auto ranking = std::make_shared<const Ranking>(m_index, m_weights->values(), m_view, [this](int bulls) {
+    if (bulls % bullsPerRepaint == 0) {
+      showCount(bulls);
       m_counter->repaint();
     }
   });
-  return ranking.takeRows();
+  m_workTable.store(*ranking);
+  m_grid->setRanking(std::move(ranking));
+  m_cardButton->setEnabled(true);
+  m_reportButton->setEnabled(true);
 }
 
 void IndexBuilder::showCount(int bulls) {
@@ -89,7 +75,7 @@ void IndexBuilder::showCount(int bulls) {
 }
 
 void IndexBuilder::openCard() {
-  const Record* row = m_grid->current();
+  const auto row = m_grid->current();
   if (!row)
     return;
   if (!m_view.goToBull(row->text("marca")))
@@ -102,7 +88,7 @@ void IndexBuilder::preview() {
   m_grid->step(NavigationBar::Step::first);
   const Formats& formats = workspace().formats();
   const ListContext& context = m_opener.context();
-  previewReport(shell(), rankingReport(m_index, m_grid->rows(), m_rankedWith, m_texts, formats,
+  previewReport(shell(), rankingReport(m_index, m_grid->ranking(), m_texts, formats,
                                        {{"logo", reportPicture(shell().pictures.icon(logoOf(breedOf(m_index.list))))},
                                         {"cTitolo", context.cTitolo},
                                         {"cFiltro", context.cFiltro},

@@ -20,7 +20,6 @@ public:
 
 private:
   void compute();
-  std::vector<Record> rankView(const WeightValues& weights);
   void showCount(int bulls);
   void openCard();
   void preview();
@@ -30,7 +29,6 @@ private:
   CustomIndex m_index;
   Dictionary m_texts;
   WorkTable m_workTable;
-  WeightValues m_rankedWith;  ///< The spinners may have been changed since.
   WeightsPanel* m_weights;
   RankingGrid* m_grid;
   QLabel* m_counter;

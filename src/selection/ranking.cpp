@@ -1,6 +1,6 @@
 #include "selection/ranking.h"
 
-#include "data/layouts.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 
@@ -11,59 +11,52 @@ const QString position = QStringLiteral("prog");
 const QString officialIndex = QStringLiteral("ilqm");
 const QString customIndex = QStringLiteral("ilqm_c");
 
-std::optional<QString> sourceOf(const Field& field, const CustomIndex& index) {
-  if (index.computed.contains(field.name))
-    return std::nullopt;
-  const auto renamed = index.renamed.find(field.name);
-  return renamed == index.renamed.end() ? field.name : renamed->second;
-}
-
-Layout fieldsReadBy(const CustomIndex& index) {
-  QStringList names = index.furtherFields;
-  for (const Field& field : index.workTable.fields()) {
-    if (const auto source = sourceOf(field, index))
-      names << *source;
+// Which fields are read of a bull, and where they go in its row.
+struct Copying {
+  explicit Copying(const CustomIndex& index) {
+    for (const Field& field : index.workTable.fields()) {
+      if (index.computed.contains(field.name))
+        continue;
+      const auto renamed = index.renamed.find(field.name);
+      fields << (renamed == index.renamed.end() ? field.name : renamed->second);
+      places.push_back(index.workTable.indexOf(field.name));
+    }
+    fields << index.furtherFields;
   }
-  return bullLayout(index.list).only(names);
-}
+
+  QStringList fields;
+  std::vector<size_t> places;
+};
 
 }  // namespace
 
-Ranking::Ranking(const CustomIndex& index, const WeightValues& weights)
-    : m_table(index.workTable),
-      m_bullFields(fieldsReadBy(index)),
-      m_scorer(index.formula(weights)),
-      m_isOfficial(index.areStandard(weights)) {
-  for (const Field& field : m_table.fields()) {
-    if (const auto source = sourceOf(field, index))
-      m_copies.emplace_back(m_table.indexOf(field.name), m_bullFields.indexOf(*source));
-  }
+Ranking::Ranking(const CustomIndex& index, WeightValues weights, VistaLista& view, const Progress& progress)
+    : m_weights(std::move(weights)), m_rows(index.workTable) {
+  const Scorer scoreOf = index.formula(m_weights);
+  const bool isOfficial = index.areStandard(m_weights);
+  const Copying copying(index);
+
+  view.scan(copying.fields, [&](int positionInView, const Record& bull) {
+    std::vector<Value> values(index.workTable.fields().size(), 0.0);
+    for (size_t read = 0; read < copying.places.size(); ++read)
+      values[copying.places[read]] = bull.values()[read];
+    Record row(index.workTable, 0, std::move(values));
+    const double score = std::clamp(scoreOf(bull, row), -99'999.0, 999'999.0);
+    const double whole = roundTo(isOfficial ? bull.number(officialIndex) : score);
+    row.set(customIndex, whole);
+
+    m_order.push_back({whole, positionInView, m_rows.size()});
+    m_rows.append(row);
+    if (progress)
+      progress(size());
+  });
+  std::ranges::sort(m_order, {}, [](const Entry& entry) { return std::pair(-entry.index, entry.positionInView); });
 }
 
-void Ranking::add(const Record& bull) {
-  std::vector<Value> values(m_table.fields().size(), 0.0);
-  for (const auto& [to, from] : m_copies)
-    values[to] = bull.values()[from];
-  Record& row = m_rows.emplace_back(m_table, 0, std::move(values));
-  const double score = m_scorer(bull, row);
-  row.set(customIndex, m_isOfficial ? bull.number(officialIndex) : std::clamp(score, -99'999.0, 999'999.0));
-}
-
-std::vector<Record> Ranking::takeRows() {
-  std::vector<std::pair<double, Record*>> order;
-  order.reserve(m_rows.size());
-  for (Record& row : m_rows)
-    order.emplace_back(-row.number(customIndex), &row);
-  std::ranges::sort(order);
-
-  std::vector<Record> ranked;
-  ranked.reserve(order.size());
-  for (const auto& [key, row] : order) {
-    row->set(position, static_cast<double>(ranked.size() + 1));
-    ranked.push_back(std::move(*row));
-  }
-  m_rows.clear();
-  return ranked;
+Record Ranking::row(int place) const {
+  Record row = m_rows.at(m_order[place].row);
+  row.set(position, place + 1);
+  return row;
 }
 
 }  // namespace vobrant

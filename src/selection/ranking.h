@@ -1,36 +1,37 @@
 #pragma once
 
+#include "lists/vista_lista.h"
 #include "selection/custom_index.h"
+#include "selection/packed_rows.h"
 
 namespace vobrant {
 
-/// The rows of a ranking, shared by the grid and by a report that is being shown.
-using RankedRows = std::shared_ptr<const std::vector<Record>>;
-
-/// Ranks the bulls handed to it by a custom index.
+/// The bulls of a view, from the highest custom index down. Bulls with the same index keep the view's order.
 class Ranking {
 public:
+  /// Hears how many bulls have been read, after each one.
+  using Progress = std::function<void(int bulls)>;
+
+  /// Of no bulls.
+  explicit Ranking(const CustomIndex& index) : m_rows(index.workTable) {}
   /// Throws a Failure for weights from which no index can be formed.
-  Ranking(const CustomIndex& index, const WeightValues& weights);
+  Ranking(const CustomIndex& index, WeightValues weights, VistaLista& view, const Progress& progress = {});
 
-  /// The fields that `add` expects of a bull, in this order.
-  const Layout& bullFields() const { return m_bullFields; }
-
-  void add(const Record& bull);
-
-  int size() const { return static_cast<int>(m_rows.size()); }
-
-  /// Hands over the rows of the work table, numbered from the highest index down. Bulls with the same index follow in
-  /// the order in which they were added.
-  std::vector<Record> takeRows();
+  const WeightValues& weights() const { return m_weights; }
+  int size() const { return m_rows.size(); }
+  /// A row of the work table. The best bull has the place 0, and `prog` 1.
+  Record row(int place) const;
 
 private:
-  Layout m_table;
-  Layout m_bullFields;
-  std::vector<std::pair<size_t, size_t>> m_copies;  ///< A place in the row, and the place in the bull that fills it.
-  Scorer m_scorer;
-  bool m_isOfficial;
-  std::vector<Record> m_rows;
+  struct Entry {
+    double index;
+    int positionInView;
+    int row;
+  };
+
+  WeightValues m_weights;
+  PackedRows m_rows;
+  std::vector<Entry> m_order;
 };
 
 }  // namespace vobrant

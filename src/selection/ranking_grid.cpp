@@ -10,28 +10,32 @@ namespace vobrant {
 class RankingGrid::Model : public QAbstractTableModel {
 public:
   Model(const CustomIndex& index, const Dictionary& texts, const Formats& formats, QObject* parent)
-      : QAbstractTableModel(parent), m_table(index.workTable), m_columns(index.columns), m_formats(formats) {
+      : QAbstractTableModel(parent),
+        m_table(index.workTable),
+        m_columns(index.columns),
+        m_formats(formats),
+        m_ranking(std::make_shared<Ranking>(index)) {
     for (const RankingColumn& column : m_columns)
       m_headers << texts.text(column.header);
   }
 
-  const RankedRows& rows() const { return m_rows; }
+  const std::shared_ptr<const Ranking>& ranking() const { return m_ranking; }
 
-  void setRows(RankedRows rows) {
+  void setRanking(std::shared_ptr<const Ranking> ranking) {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_ranking = std::move(ranking);
     endResetModel();
   }
 
   int charactersOf(int column) const { return m_table.field(m_columns[column].field).width; }
 
-  int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_rows->size()); }
+  int rowCount(const QModelIndex& = {}) const override { return m_ranking->size(); }
   int columnCount(const QModelIndex& = {}) const override { return static_cast<int>(m_columns.size()); }
 
   QVariant data(const QModelIndex& index, int role) const override {
     const RankingColumn& column = m_columns[index.column()];
     if (role == Qt::DisplayRole)
-      return (*m_rows)[index.row()].shown(column.field, m_formats, column.mask);
+      return m_ranking->row(index.row()).shown(column.field, m_formats, column.mask);
     if (role == Qt::FontRole && column.isCustomIndex()) {
       QFont bold;
       bold.setBold(true);
@@ -57,7 +61,7 @@ private:
   std::vector<RankingColumn> m_columns;
   Formats m_formats;
   QStringList m_headers;
-  RankedRows m_rows = std::make_shared<std::vector<Record>>();
+  std::shared_ptr<const Ranking> m_ranking;
 };
 
 RankingGrid::RankingGrid(const CustomIndex& index, const Dictionary& texts, const Formats& formats)
@@ -65,17 +69,17 @@ RankingGrid::RankingGrid(const CustomIndex& index, const Dictionary& texts, cons
   setModel(m_model);
 }
 
-const RankedRows& RankingGrid::rows() const {
-  return m_model->rows();
+const std::shared_ptr<const Ranking>& RankingGrid::ranking() const {
+  return m_model->ranking();
 }
 
-void RankingGrid::setRows(RankedRows rows) {
-  m_model->setRows(std::move(rows));
+void RankingGrid::setRanking(std::shared_ptr<const Ranking> ranking) {
+  m_model->setRanking(std::move(ranking));
   step(NavigationBar::Step::first);
 }
 
-const Record* RankingGrid::current() const {
-  return currentIndex().isValid() ? &(*rows())[currentIndex().row()] : nullptr;
+std::optional<Record> RankingGrid::current() const {
+  return currentIndex().isValid() ? std::optional(ranking()->row(currentIndex().row())) : std::nullopt;
 }
 
 void RankingGrid::step(NavigationBar::Step step) {

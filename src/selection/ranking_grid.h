@@ -13,12 +13,12 @@ class RankingGrid : public Grid {
 public:
   RankingGrid(const CustomIndex& index, const Dictionary& texts, const Formats& formats);
 
-  const RankedRows& rows() const;
+  const std::shared_ptr<const Ranking>& ranking() const;
   /// The first row becomes current.
-  void setRows(RankedRows rows);
+  void setRanking(std::shared_ptr<const Ranking> ranking);
 
-  /// Null while the ranking is empty.
-  const Record* current() const;
+  /// None while the ranking is empty.
+  std::optional<Record> current() const;
   /// Stops at the ends, and takes the focus.
   void step(NavigationBar::Step step);
 

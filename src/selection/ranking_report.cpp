@@ -23,8 +23,8 @@ QVariantList printedWeights(const CustomIndex& index, const WeightValues& values
 
 }  // namespace
 
-Report rankingReport(const CustomIndex& index, const RankedRows& rows, const WeightValues& weights,
-                     const Dictionary& texts, const Formats& formats, ReportValues values) {
+Report rankingReport(const CustomIndex& index, const std::shared_ptr<const Ranking>& ranking, const Dictionary& texts,
+                     const Formats& formats, ReportValues values) {
   QVariantList headers;
   for (const RankingColumn& column : index.columns)
     headers << cellOf(column, texts.text(column.header));
@@ -32,15 +32,16 @@ Report rankingReport(const CustomIndex& index, const RankedRows& rows, const Wei
                                {"notice", texts.text(index.notice)},
                                {"headers", headers},
                                {"weightsHeading", texts.text(index.weightsHeading)},
-                               {"weights", printedWeights(index, weights, texts)}};
+                               {"weights", printedWeights(index, ranking->weights(), texts)}};
 
-  const auto rowAt = [rows, formats, columns = index.columns](int place) {
+  const auto rowAt = [ranking, formats, columns = index.columns](int place) {
+    const Record row = ranking->row(place);
     QVariantList cells;
     for (const RankingColumn& column : columns)
-      cells << cellOf(column, rows->at(place).shown(column.field, formats, column.mask));
+      cells << cellOf(column, row.shown(column.field, formats, column.mask));
     return ReportValues{{"cells", cells}};
   };
-  return Report::paged(ReportLayout::named(index.workTable.name()), values, {static_cast<int>(rows->size()), rowAt});
+  return Report::paged(ReportLayout::named(index.workTable.name()), values, {ranking->size(), rowAt});
 }
 
 }  // namespace vobrant

@@ -6,7 +6,7 @@
 namespace vobrant {
 
 /// The report of a ranking and of the weights behind it. `values` gives `logo`, `cTitolo`, `cFiltro` and `today`.
-Report rankingReport(const CustomIndex& index, const RankedRows& rows, const WeightValues& weights,
-                     const Dictionary& texts, const Formats& formats, ReportValues values);
+Report rankingReport(const CustomIndex& index, const std::shared_ptr<const Ranking>& ranking, const Dictionary& texts,
+                     const Formats& formats, ReportValues values);
 
 }  // namespace vobrant

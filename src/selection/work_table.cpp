@@ -13,10 +13,10 @@ WorkTable::WorkTable(Workspace& workspace, Layout layout)
   m_database.createTable(m_layout);
 }
 
-void WorkTable::replaceRows(std::span<const Record> rows) {
-  m_database.transaction([&] {
-    m_database.remove(m_layout);
-    m_database.insert(rows);
+void WorkTable::store(const Ranking& ranking) {
+  m_database.refill(m_layout, [&](const Database::Visit& append) {
+    for (int place = 0; place < ranking.size(); ++place)
+      append(ranking.row(place));
   });
 }
 

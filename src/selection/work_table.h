@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/workspace.h"
+#include "selection/ranking.h"
 #include "store/file_hold.h"
 
 namespace vobrant {
@@ -11,7 +12,7 @@ public:
   /// Makes it empty, in place of the earlier one. Throws a Failure while another copy holds it.
   WorkTable(Workspace& workspace, Layout layout);
 
-  void replaceRows(std::span<const Record> rows);
+  void store(const Ranking& ranking);
 
 private:
   Database& m_database;

@@ -1,16 +1,31 @@
 #include "selection/ranking.h"
 
+#include "data/workspace.h"
 #include "support/expectations.h"
+
+#include <QTemporaryDir>
 
 namespace vobrant {
 namespace {
 
 std::vector<Record> ranked(const CustomIndex& index, WeightValues changed, const std::vector<Assignments>& bulls) {
+  static const QTemporaryDir folder;
+  Workspace workspace(folder.path());
+  const Layout& table = bullLayout(index.list);
+  workspace.database().refill(table, [&](const Database::Visit& append) {
+    for (const Assignments& bull : bulls)
+      append(Record(table, bull));
+  });
+  VistaLista view(workspace.database(), index.list);
+  view.setOrder({ascending("n_ilq")});
+
   changed.merge(index.standardWeights());
-  Ranking ranking(index, changed);
-  for (const Assignments& bull : bulls)
-    ranking.add(Record(ranking.bullFields(), bull));
-  return ranking.takeRows();
+  const Ranking ranking(index, changed, view);
+  std::vector<Record> rows;
+  rows.reserve(ranking.size());
+  for (int place = 0; place < ranking.size(); ++place)
+    rows.push_back(ranking.row(place));
+  return rows;
 }
 
 Assignments with(Assignments bull, const Assignments& changes) {
@@ -89,9 +104,9 @@ TEST(Ranking, RefusesWeightsThatFormNoIndex) {
   EXPECT_THAT(failureOf([&] { ranked(customIte(), cancelling, {}); }), HasText("somma dei pesi"));
 }
 
-TEST(Ranking, KeepsTheOrderOfReadingAmongEqualWholeIndexes) {
+TEST(Ranking, KeepsTheOrderOfTheViewAmongEqualWholeIndexes) {
   std::vector<Assignments> bulls;
-  for (int read = 1; read <= 40; ++read)
+  for (int read = 40; read >= 1; --read)
     bulls.push_back({{"n_ilq", read}, {"latte", read % 2}, {"prot_k", read == 40 ? 5 : 0}});
   const auto rows = ranked(customPft(), {{"AL", 0.1}}, bulls);
   for (size_t place = 0; place < rows.size(); ++place) {
