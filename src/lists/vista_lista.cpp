@@ -78,10 +78,18 @@ std::vector<Record> VistaLista::page(int from, int count, const Layout& columns)
 
 void VistaLista::forEach(const QStringList& fields, std::optional<int> limit, const Database::Visit& visit) {
   read([&] {
-    Query walk = query();
-    walk.fields = fields;
-    walk.limit = limit;
-    m_database.forEach(layout(), walk, visit);
+    if (!limit) {
+      Query walk = query();
+      walk.fields = fields;
+      return m_database.forEach(layout(), walk, visit);
+    }
+    // The ids at hand spare a scan and a sort of the whole list.
+    constexpr int batch = 256;
+    const Layout columns = fields.isEmpty() ? layout() : layout().only(fields);
+    for (int from = 0; from < std::min(*limit, size()); from += batch) {
+      for (const Record& bull : page(from, std::min(batch, *limit - from), columns))
+        visit(bull);
+    }
   });
 }
 

@@ -17,18 +17,15 @@ struct AsCell {
 
 Sheet sheetOf(const PrintJob& job) {
   Sheet sheet{.name = nameOf(job.list), .headings = fieldsOf(job.columns, bullLayout(job.list))};
-  const std::vector<Record> bulls = job.readBulls(sheet.headings);
-  if (bulls.empty())
-    return sheet;
-
   std::vector<size_t> places;
-  for (const QString& field : sheet.headings)
-    places.push_back(bulls.front().layout().indexOf(field));
-  sheet.cells.reserve(bulls.size() * places.size());
-  for (const Record& bull : bulls) {
+  job.readBulls(sheet.headings, [&](const Record& bull) {
+    if (places.empty()) {
+      for (const QString& field : sheet.headings)
+        places.push_back(bull.layout().indexOf(field));
+    }
     for (const size_t place : places)
       sheet.cells.push_back(std::visit(AsCell{}, bull.values()[place]));
-  }
+  });
   return sheet;
 }
 

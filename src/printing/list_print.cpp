@@ -8,7 +8,8 @@ ListPrint listPrint(const PrintJob& job, Language language, const Formats& forma
   const Layout& table = bullLayout(job.list);
   const PrintProfile profile = printProfile(breedOf(job.list));
   const Footer footer = profile.footer(language);
-  const std::vector<Record> bulls = job.readBulls(fieldsOf(job.columns, table) + footer.fields());
+  std::vector<Record> bulls;
+  job.readBulls(fieldsOf(job.columns, table) + footer.fields(), [&](const Record& bull) { bulls.push_back(bull); });
 
   const ListLines lines(table, job.columns, profile.lines, formats);
   ListPrint print{.title = job.title.trimmed(), .header = lines.header(), .footer = footer.text(bulls, formats)};

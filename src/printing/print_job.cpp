@@ -3,11 +3,9 @@
 namespace vobrant {
 
 ReadBulls firstBullsOf(VistaLista& view, int count) {
-  return [&view, count](const QStringList& fields) {
-    std::vector<Record> bulls;
-    view.forEach(fields, count, [&](const Record& bull) { bulls.push_back(bull); });
-    view.goTo(static_cast<int>(bulls.size()));
-    return bulls;
+  return [&view, count](const QStringList& fields, const Database::Visit& visit) {
+    view.forEach(fields, count, visit);
+    view.goTo(count);
   };
 }
 

@@ -5,8 +5,8 @@
 
 namespace vobrant {
 
-/// Reads the named fields of the bulls to print, in their order.
-using ReadBulls = std::function<std::vector<Record>(const QStringList& fields)>;
+/// Visits the bulls to print, in their order, reading the named fields.
+using ReadBulls = std::function<void(const QStringList& fields, const Database::Visit& visit)>;
 
 /// Reading leaves the view on the bull after the last one read.
 ReadBulls firstBullsOf(VistaLista& view, int count);

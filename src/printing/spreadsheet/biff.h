@@ -3,6 +3,8 @@
 #include "printing/spreadsheet/biff_stream.h"
 #include "printing/spreadsheet/sheet.h"
 
+#include <vector>
+
 // What the two generations of the format share.
 namespace vobrant::biff {
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 
@@ -14,9 +15,11 @@ public:
   /// The C++ type of each part gives its size in the record.
   template <typename... Parts>
   void record(quint16 type, const Parts&... parts) {
-    put(type);
-    put(quint16((sizeOf(parts) + ... + 0)));
-    (put(parts), ...);
+    const auto length = quint16((sizeOf(parts) + ... + 0));
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + sizeOf(type) + sizeOf(length) + length);
+    [[maybe_unused]] char* end = put(put(m_bytes.data() + start, type), length);
+    ((end = put(end, parts)), ...);
   }
 
   const QByteArray& bytes() const { return m_bytes; }
@@ -25,11 +28,11 @@ private:
   static qsizetype sizeOf(const QByteArray& text) { return text.size(); }
   static qsizetype sizeOf(const auto& number) { return sizeof number; }
 
-  void put(const QByteArray& text) { m_bytes.append(text); }
-  void put(double number) { put(std::bit_cast<quint64>(number)); }
-  void put(std::unsigned_integral auto number) {
-    number = qToLittleEndian(number);
-    m_bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+  static char* put(char* place, const QByteArray& text) { return std::ranges::copy(text, place).out; }
+  static char* put(char* place, double number) { return put(place, std::bit_cast<quint64>(number)); }
+  static char* put(char* place, std::unsigned_integral auto number) {
+    qToLittleEndian(number, place);
+    return place + sizeof number;
   }
 
   QByteArray m_bytes;

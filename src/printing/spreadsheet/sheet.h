@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <variant>
-#include <vector>
 
 namespace vobrant {
 
@@ -16,7 +16,7 @@ using SheetCell = std::variant<QString, double, QDate>;
 struct Sheet {
   QString name;
   QStringList headings;
-  std::vector<SheetCell> cells;
+  std::deque<SheetCell> cells;
 
   qsizetype columnCount() const { return headings.size(); }
   qsizetype rowCount() const { return headings.isEmpty() ? 0 : 1 + std::ssize(cells) / columnCount(); }
