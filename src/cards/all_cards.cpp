@@ -1,15 +1,14 @@
 #include "cards/all_cards.h"
 
 #include "base/failure.h"
+#include "cards/bruna/bruna_cards.h"
 #include "cards/frisona/frisona_cards.h"
 
 namespace vobrant::cards {
 
 std::vector<Card> allCards() {
   return {
-      frpr_dati(),
-      frpe_dati(),
-      frni_dati(),
+      frpr_dati(), frpe_dati(), frni_dati(), brpr_dati(), brpe_dati(), brni_dati(),
   };
 }
 

@@ -50,6 +50,8 @@ struct Card {
   QString report;
   /// Adds to the report values that follow from the header and the pages, which it may read.
   std::function<void(ReportValues&, const Bull&)> prepareReport;
+  /// Whether a label that is `reportedAs` a value hands on its fallback when the dictionary lacks its key.
+  bool reportsFallbacks = true;
   bool closesAfterReport = false;
 };
 

@@ -8,14 +8,15 @@ namespace {
 /// Gathers the named labels and figures of a card. Of two with one name, the first counts.
 class Gatherer {
 public:
-  explicit Gatherer(const Bull& bull) : m_bull(bull) {}
+  Gatherer(const Bull& bull, bool reportsFallbacks) : m_bull(bull), m_reportsFallbacks(reportsFallbacks) {}
 
   ReportValues values;
 
   void add(const Label& label) {
     const QString text = label.text(m_bull.texts());
     put(label.name, text);
-    put(label.reportName, label.reportWording ? label.reportWording(text) : text);
+    if (m_reportsFallbacks || m_bull.texts().testo_diz(label.caption.key))
+      put(label.reportName, label.reportWording ? label.reportWording(text) : text);
   }
   void add(const Figure& figure) { put(figure.name, figure.show(m_bull).text); }
   void add(const Fact& fact) { addAll(fact.label, fact.figure); }
@@ -55,6 +56,7 @@ private:
   }
 
   const Bull& m_bull;
+  bool m_reportsFallbacks;
 };
 
 ReportValues frameValues(const Bull& bull) {
@@ -76,7 +78,7 @@ ReportValues cardValues(const Card& card, const Bull& bull) {
   for (const Field& field : bull.record.layout().fields())
     values[field.name] = bull.record.shown(field.name, bull.formats());
 
-  Gatherer gatherer(bull);
+  Gatherer gatherer(bull, card.reportsFallbacks);
   gatherer.addAll(card.header.facts, card.header.badges, card.pages);
   values.insert(gatherer.values);
   values.insert(frameValues(bull));

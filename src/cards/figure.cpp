@@ -22,10 +22,10 @@ Figure Figure::number(QString name, FromBull<std::optional<double>> number, Mask
   });
 }
 
-Figure Figure::month(const QString& field) {
-  return text(field, [field](const Bull& bull) {
+Figure Figure::month(const QString& field, const QString& withoutDate) {
+  return text(field, [=](const Bull& bull) {
     const QDate day = bull.record.date(field);
-    return day.isValid() ? QString("%1/%2").arg(day.month(), 2).arg(day.year(), 4) : QString();
+    return day.isValid() ? QString("%1/%2").arg(day.month(), 2).arg(day.year(), 4) : withoutDate;
   });
 }
 

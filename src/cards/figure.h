@@ -33,8 +33,8 @@ struct Figure {
   static Figure text(QString name, FromBull<QString> text);
   /// No number gives an empty box.
   static Figure number(QString name, FromBull<std::optional<double>> number, Mask mask);
-  /// A date as " 6/2018"; nothing for the empty date.
-  static Figure month(const QString& field);
+  /// A date as " 6/2018"; `withoutDate` for the empty date.
+  static Figure month(const QString& field, const QString& withoutDate = {});
   /// The text that the code in `field` stands for. Codes are written without their trailing blanks.
   static Figure coded(QString name, QString field, std::map<QString, Label> texts, Label otherwise = {});
 

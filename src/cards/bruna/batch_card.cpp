@@ -1,0 +1,39 @@
+#include "cards/bruna/batch_card.h"
+
+#include "cards/all_cards.h"
+#include "cards/bruna/pages.h"
+#include "cards/bruna/variabili_report.h"
+
+namespace vobrant::cards::bruna {
+namespace {
+
+/// An index that rests on no Italian daughters or herds came from abroad.
+QString milkabilityOrigin(const Bull& bull) {
+  if (bull.record.trimmed("ind_mu") == ".")
+    return " ";
+  return bull.number("figlie_mu") + bull.number("allev_mu") == 0 ? "EXT" : "ITA";
+}
+
+void prepare(ReportValues& values, const Bull& bull) {
+  const auto text = [&](const char* code) { return label(code).text(bull.texts()); };
+  variabili_report(values, bull);
+  values.insert({{"cfiglie", text("o22")}, {"nfiglie", values.value("figlie_p")}});
+  if (kindOf(bull.sources.list) == ListKind::proven) {
+    values["cOr_dati_mu"] = milkabilityOrigin(bull);
+    return;
+  }
+  values.insert({{"clatte", text("o18")}, {"cgrasso", text("o19")}, {"cproteine", text("o20")}});
+  for (const char* name : {"cordati", "cOr_dati_mu", "cfiglie_el", "nfiglie_el"})
+    values.remove(name);
+}
+
+}  // namespace
+
+Card batchCard(List list) {
+  Card card = cardOf(list);
+  card.prepareReport = prepare;
+  card.reportsFallbacks = false;
+  return card;
+}
+
+}  // namespace vobrant::cards::bruna
