@@ -12,7 +12,7 @@ Popup sirePopup(const PopupStyle& style, Relative relative) {
   };
   if (relative == Relative::sire)
     facts.insert(facts.end(), {{style.proteinKg, "prot_k", unlessZero()}, {style.udder, style.sireUdder}});
-  return {Figure("nome_sog_c"), {Strip{.facts = facts}}, style.noSire};
+  return {Figure("nome_sog_c"), "m_sogg", {Strip{.facts = facts}}, style.noSire};
 }
 
 Popup cowPopup(const PopupStyle& style, Relative relative) {
@@ -34,7 +34,8 @@ Popup cowPopup(const PopupStyle& style, Relative relative) {
   };
   Facts classification{{{}, "data_val"}};
   classification.insert(classification.end(), style.scores.begin(), style.scores.end());
-  return {.strips = {{{}, indices}, {style.lactation, lactation}, {style.classification, classification}},
+  return {.codeField = "marca",
+          .strips = {{{}, indices}, {style.lactation, lactation}, {style.classification, classification}},
           .absence = relative == Relative::dam ? style.noDam : style.noGranddam};
 }
 

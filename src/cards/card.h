@@ -47,6 +47,7 @@ struct Card {
   /// Whether the card drops its navigation bar for the list's title when its opener asks for that.
   bool canHideNavigation = false;
 
+  /// The name of its layout. Without one the card does not print.
   QString report;
   /// Adds to the report values that follow from the header and the pages, which it may read.
   std::function<void(ReportValues&, const Bull&)> prepareReport;

@@ -45,6 +45,8 @@ struct Absence {
 struct Popup {
   /// Without it, the name in the tree.
   std::optional<Figure> name;
+  /// The field of the ancestor's code, if the pop-up shows it.
+  QString codeField;
   std::vector<Strip> strips;
   Absence absence;
 };

@@ -29,7 +29,7 @@ QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& names, con
       const QRect place({x, y}, size);
       const QPoint offset = place.center() - anchor.center();
       const double cost =
-          coveredArea(place, names) + coveredArea(place, others) / 2 + std::hypot(offset.x(), offset.y());
+          10 * coveredArea(place, names) + coveredArea(place, others) / 2 + std::hypot(offset.x(), offset.y());
       if (cost < lowestCost) {
         lowestCost = cost;
         best = place;

@@ -25,11 +25,11 @@ int richnessOf(const Card& card, const Bull& bull) {
 
 void goToRichestBull(const Workspace& workspace, const Card& card, VistaLista& view) {
   const CardSources sources(workspace, card.list);
-  std::pair<int, QString> best;
+  std::tuple<int, double, QString> best;
   view.forEach({}, {}, [&](const Record& record) {
-    best = std::max(best, {richnessOf(card, Bull::of(sources, record)), record.text("m_sogg")});
+    best = std::max(best, {richnessOf(card, Bull::of(sources, record)), record.number("ilqm"), record.text("m_sogg")});
   });
-  view.goToBull(best.second);
+  view.goToBull(std::get<QString>(best));
 }
 
 /// Presses every button of the page: the boxes of a tree open their pop-ups, the others a window.

@@ -1,5 +1,6 @@
 #include "cards/frisona/frisona_cards.h"
 
+#include "base/fixed_text.h"
 #include "cards/frisona/pages.h"
 #include "cards/frisona/report_values.h"
 
@@ -10,12 +11,12 @@ using namespace frisona;
 namespace {
 
 QString genomicText(const Bull& bull) {
-  return bull.text("genomica").leftJustified(1) + ' ' + bull.text("cat_ge");
+  return withoutTrailingBlanks(bull.text("genomica").leftJustified(1) + ' ' + bull.text("cat_ge"));
 }
 
 QString activityText(const Bull& bull) {
   const QString word = activityWord(bull);
-  return word.isEmpty() ? QString() : word + ' ' + genomicText(bull);
+  return word.isEmpty() ? QString() : withoutTrailingBlanks(word + ' ' + genomicText(bull));
 }
 
 Card frisonaCard(List list, std::map<QString, Label> states, QString (*activity)(const Bull&)) {

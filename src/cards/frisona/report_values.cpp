@@ -50,6 +50,9 @@ void addCommonValues(ReportValues& values, const Bull& bull) {
   values.insert(reportHeadings(bull.texts(), label));
   values.insert(texts(bull));
   values.insert(functionalBars(bull));
+  QStringList status{values["Text13"].toString(), values["cAtt"].toString(), bull.text("cat_ge")};
+  status.removeAll(QString());
+  values["status"] = status.join(" · ");
   const ReportValues ancestors = values["ancestors"].toMap();
   for (const Kin& kin : allKin) {
     if (!kin.isCow())

@@ -61,13 +61,11 @@ struct Maker {
 
   QWidget* operator()(const Illustration& illustration) const {
     auto* picture = new PictureView({}, binder.shell().pictures.picture(illustration.file), {});
-    QFrame* panel = makePanel(row({picture}));
     if (!illustration.opens)
-      return panel;
-    panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return makePanel(row({picture}));
     QPushButton* button = vobrant::makeButton("Image1", {}, Role::tile);
-    button->setLayout(row({panel}));
-    button->layout()->setContentsMargins(2, 2, 2, 2);
+    button->setLayout(row({picture}));
+    button->layout()->setContentsMargins(theme::spacing, theme::spacing, theme::spacing, theme::spacing);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(QFileInfo(illustration.file).baseName());

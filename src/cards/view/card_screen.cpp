@@ -38,13 +38,14 @@ QLayout* CardScreen::makeButtons(bool showsNavigation) {
   connect(bar, &NavigationBar::used, this, [this] { attempt([this] { refresh(); }); });
 
   const Dictionary& texts = m_sources.texts;
-  QHBoxLayout* buttons = row({
-      bar,
-      pictureButton("i02", "vede.ico", m_card.previewTip.text(texts), [this] { preview(); }),
-      pictureButton("i03", "print.bmp", m_card.printTip.text(texts), [this] { print(); }),
-      pictureButton("i01", "porta.bmp", m_card.exitTip.text(texts), [this] { dismiss(); }),
-  });
-  buttons->insertSpacing(1, theme::margin);
+  QHBoxLayout* buttons = row({bar});
+  buttons->setSpacing(theme::spacing);
+  buttons->addSpacing(theme::margin);
+  if (!m_card.report.isEmpty()) {
+    buttons->addWidget(pictureButton("i02", "vede.ico", m_card.previewTip.text(texts), [this] { preview(); }));
+    buttons->addWidget(pictureButton("i03", "print.bmp", m_card.printTip.text(texts), [this] { print(); }));
+  }
+  buttons->addWidget(exitButton("i01", m_card.exitTip.text(texts)));
   return buttons;
 }
 

@@ -31,12 +31,13 @@ QWidget* makeHeader(const Header& header, QLayout* buttons, Binder& binder) {
       Stretch{},
       buttons,
   });
+  identity->setSpacing(theme::margin);
   QLayout* descent = row({makeText("line", Figure::text({}, lineOfDescent), Role::plain, binder), Stretch{}});
   QHBoxLayout* status = row({makeBadges(header.badges, binder), Stretch{}});
   QVBoxLayout* about = column({descent, status});
   about->setSpacing(3);
   QVBoxLayout* lines = column({identity, row({{about, 5}, {makeFacts(header.facts, binder), 4}})});
-  lines->setSpacing(0);
+  lines->setSpacing(2);
   return makePanel(lines);
 }
 

@@ -14,7 +14,7 @@ PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bul
 
   Binder binder(shell, ancestor.texts());
   QLabel* title = makeLabel("name", popup.name ? popup.name->show(ancestor).text : name, Role::strong);
-  QLabel* code = binder.makeFigure(Figure(kin.isCow() ? "marca" : "m_sogg"), Role::muted);
+  QLabel* code = makeLabel("code", popup.codeField.isEmpty() ? QString() : ancestor.text(popup.codeField), Role::muted);
   if (!kin.isCow())
     code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 

@@ -118,14 +118,16 @@ QLayout* makeFacts(const Facts& facts, Binder& binder) {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(0);
   grid->setHorizontalSpacing(theme::margin);
+  grid->setRowStretch(0, 1);
+  grid->setRowStretch(3, 1);
   int place = 0;
   for (const Fact& fact : facts) {
     QLabel* label = binder.makeLabel(fact.label, Role::muted);
     QLabel* figure = binder.makeFigure(fact.figure);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     figure->setAlignment(Qt::AlignCenter);
-    grid->addWidget(label, 0, place);
-    grid->addWidget(figure, 1, place);
+    grid->addWidget(label, 1, place);
+    grid->addWidget(figure, 2, place);
     grid->setColumnStretch(place++, 1);
     binder.showOnlyWhen(label, fact.isShown);
     binder.showOnlyWhen(figure, fact.isShown);
