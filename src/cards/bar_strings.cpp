@@ -58,4 +58,13 @@ BarStrings base100Strings(double index) {
   return uncut(distance, std::min<double>(columns, roundTo(std::abs(distance) * 0.67, 0)), {});
 }
 
+ReportValues barValues(const QString& stem, const std::vector<BarStrings>& bars) {
+  QStringList right, left;
+  for (const BarStrings& bar : bars) {
+    right << bar.right;
+    left << bar.left;
+  }
+  return {{stem + '1', right}, {stem + '2', left}};
+}
+
 }  // namespace vobrant::cards

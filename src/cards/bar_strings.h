@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "report/report_values.h"
 
 #include <optional>
+#include <vector>
 
 namespace vobrant::cards {
 
@@ -27,5 +28,8 @@ BarStrings functionalStrings(double index);
 /// An index on base 100, 0.67 glyphs to a point and full from 36 on, without a cut mark. A missing index gives two
 /// empty texts.
 BarStrings base100Strings(double index);
+
+/// The right-hand strings under the stem followed by 1, the left-hand ones under the stem followed by 2.
+ReportValues barValues(const QString& stem, const std::vector<BarStrings>& bars);
 
 }  // namespace vobrant::cards

@@ -9,6 +9,8 @@ struct Header {
   Facts facts;
   /// Short texts, each on a plate of its own. An empty one takes no room.
   std::vector<Figure> badges;
+  /// Small coloured boxes, each after its label.
+  Facts marks;
 };
 
 /// The AI centre, the origin of the data, the birth and the first publication, under the keys o01 to o03.

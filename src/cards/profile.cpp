@@ -13,14 +13,15 @@ QString valueText(const Trait& trait, const Bull& bull) {
   return isMissing || trait.mask.isEmpty() ? text : trait.mask.format(bull.number(trait.field), bull.formats());
 }
 
-Cells rowOf(const Profile& profile, int number) {
+}  // namespace
+
+Cells traitRow(const Profile& profile, int number, const TraitKeys& keys) {
   const Trait& trait = profile.traits[number - 1];
-  const int count = static_cast<int>(profile.traits.size());
   const auto lookOf = [look = profile.look, field = trait.field](const Bull& bull) { return look(bull.number(field)); };
   const auto control = [&](int key) { return profile.controlStem + QString::number(key); };
   const auto labelOf = [&](int key) { return profile.keys('t', key, control(key)); };
 
-  const Figure name(control(number), [lookOf, label = labelOf(number)](const Bull& bull) {
+  const Figure name(control(keys.name), [lookOf, label = labelOf(keys.name)](const Bull& bull) {
     const TraitLook look = lookOf(bull);
     return Shown{.text = label.text(bull.texts()), .ink = look.name, .isBold = look.isBold};
   });
@@ -37,14 +38,12 @@ Cells rowOf(const Profile& profile, int number) {
                       [field = trait.field](const Bull& bull) { return bull.number(field); },
                       [lookOf](const Bull& bull) { return lookOf(bull).bar; }};
 
-  Cells row{name.aligned(Qt::AlignLeft), value, pole(Pole::Left, count + number), bar,
-            pole(Pole::Right, 2 * count + number).aligned(Qt::AlignLeft)};
+  Cells row{name.aligned(Qt::AlignLeft), value, pole(Pole::Left, keys.leftPole), bar,
+            pole(Pole::Right, keys.rightPole).aligned(Qt::AlignLeft)};
   if (!trait.note.isEmpty())
     row.emplace_back(fixed(trait.note));
   return row;
 }
-
-}  // namespace
 
 TraitLook deviationLook(double value) {
   if (std::abs(value) >= 2)
@@ -66,9 +65,10 @@ Table tableOf(const Profile& profile) {
     table.headings.insert(table.headings.end(), {Cell{}, fixed(profile.noteHeading)});
     table.widths.push_back(3);
   }
-  for (int number = 1; number <= std::ssize(profile.traits); ++number) {
+  const int count = static_cast<int>(profile.traits.size());
+  for (int number = 1; number <= count; ++number) {
     if (profile.traits[number - 1].isShown)
-      table.rows.push_back(rowOf(profile, number));
+      table.rows.push_back(traitRow(profile, number, {number, count + number, 2 * count + number}));
   }
   return table;
 }

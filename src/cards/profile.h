@@ -51,6 +51,16 @@ struct Profile {
 /// A profile in standard deviations, whose bars are cut alike on both sides.
 Profile deviationProfile(KeyFamily keys, std::vector<Trait> traits);
 
+/// The numbers of the keys that name a trait and its two poles.
+struct TraitKeys {
+  int name;
+  int leftPole;
+  int rightPole;
+};
+
+/// Name, value, left pole, bar, right pole and note of trait `number` (from 1).
+Cells traitRow(const Profile& profile, int number, const TraitKeys& keys);
+
 Table tableOf(const Profile& profile);
 
 /// `morf`, `nVal`, `etimorf`, `cBarra1`, `cBarra2`, and `traits` as the partial `profile` takes them.

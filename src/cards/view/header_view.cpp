@@ -21,6 +21,21 @@ QLayout* makeBadges(const std::vector<Figure>& badges, Binder& binder) {
   return line;
 }
 
+QLayout* makeMarks(const Facts& marks, Binder& binder) {
+  auto* line = new QHBoxLayout;
+  line->setSpacing(3);
+  for (const Fact& mark : marks) {
+    QLabel* box = binder.makeFigure(mark.figure);
+    box->setAccessibleName(mark.label.text(binder.texts()));
+    box->setIndent(0);
+    box->setMinimumWidth(16);
+    line->addSpacing(4);
+    line->addWidget(binder.makeLabel(mark.label, Role::muted));
+    line->addWidget(box, 0, Qt::AlignVCenter);
+  }
+  return line;
+}
+
 }  // namespace
 
 QWidget* makeHeader(const Header& header, QLayout* buttons, Binder& binder) {
@@ -33,7 +48,7 @@ QWidget* makeHeader(const Header& header, QLayout* buttons, Binder& binder) {
   });
   identity->setSpacing(theme::margin);
   QLayout* descent = row({makeText("line", Figure::text({}, lineOfDescent), Role::plain, binder), Stretch{}});
-  QHBoxLayout* status = row({makeBadges(header.badges, binder), Stretch{}});
+  QHBoxLayout* status = row({makeBadges(header.badges, binder), makeMarks(header.marks, binder), Stretch{}});
   QVBoxLayout* about = column({descent, status});
   about->setSpacing(3);
   QVBoxLayout* lines = column({identity, row({{about, 5}, {makeFacts(header.facts, binder), 4}})});
