@@ -3,6 +3,9 @@
 #include "cards/card.h"
 #include "cards/view/binder.h"
 
+class QLayout;
+class QWidget;
+
 namespace vobrant::cards {
 
 /// The panel over the pages, with the card's `buttons` at its right end.
