@@ -4,6 +4,7 @@
 #include "base/language.h"
 #include "base/numbers.h"
 #include "base/windows_1252.h"
+#include "data/dictionary.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 namespace vobrant {
 namespace {
+
+constexpr auto textsFolder = ":/assets/texts/";
 
 // The rows of a file: cells parted by "|". Blank lines and those that begin with "#" say nothing.
 QList<QStringList> readCells(const QString& path) {
@@ -52,12 +55,36 @@ std::vector<Record> readTable(const Layout& table, const QString& path) {
   return records;
 }
 
-// One file for each family. A row is a label and its five texts, or "<label>.tip" and its five tooltips.
+// The rows of a family's file. "@diz_fr/frpr_dati | t23 | t42 | t21" stands for that family's rows t23 to t42, with
+// their tooltips, numbered anew from t21; without the last cell they keep their labels.
+QList<QStringList> readFamily(const QString& path) {
+  QList<QStringList> rows;
+  for (const QStringList& row : readCells(path)) {
+    if (!row.front().startsWith(u'@')) {
+      rows << row;
+      continue;
+    }
+    const QString first = row.value(1);
+    const int shift = row.value(3, first).mid(1).toInt() - first.mid(1).toInt();
+    for (QStringList lent : readFamily(textsFolder + row.front().mid(1) + ".txt")) {
+      const QString label = lent.front().section(u'.', 0, 0);
+      if (label < first || label > row.value(2))
+        continue;
+      if (shift != 0)
+        lent.front().replace(label, numberedKey(label.left(1), label.mid(1).toInt() + shift));
+      rows << lent;
+    }
+  }
+  return rows;
+}
+
+// One file for each family. A row is a label and its five texts, or "<label>.tip" and its five tooltips. A later row
+// takes the place of an earlier one.
 std::vector<Record> readDictionary(const Layout& table, const QDir& folder) {
   std::vector<Record> records;
   for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name)) {
     std::map<QString, Record> family;
-    for (QStringList cells : readCells(file.filePath())) {
+    for (QStringList cells : readFamily(file.filePath())) {
       const bool isTip = cells.front().endsWith(".tip");
       const QString label = cells.takeFirst().remove(".tip");
       QStringList fields{"form", "label"};
@@ -75,7 +102,7 @@ std::vector<Record> readDictionary(const Layout& table, const QDir& folder) {
 }  // namespace
 
 std::vector<Record> deliveredRows(const Layout& table) {
-  const QString path = ":/assets/texts/" + table.name();
+  const QString path = textsFolder + table.name();
   if (QFileInfo(path).isDir())
     return readDictionary(table, path);
   return QFile::exists(path + ".txt") ? readTable(table, path + ".txt") : std::vector<Record>{};

@@ -1,6 +1,5 @@
 #include "cards/frisona/frisona_cards.h"
 
-#include "base/fixed_text.h"
 #include "cards/frisona/pages.h"
 #include "cards/frisona/report_values.h"
 
@@ -9,15 +8,6 @@ namespace vobrant::cards {
 using namespace frisona;
 
 namespace {
-
-QString genomicText(const Bull& bull) {
-  return withoutTrailingBlanks(bull.text("genomica").leftJustified(1) + ' ' + bull.text("cat_ge"));
-}
-
-QString activityText(const Bull& bull) {
-  const QString word = activityWord(bull);
-  return word.isEmpty() ? QString() : withoutTrailingBlanks(word + ' ' + genomicText(bull));
-}
 
 Card frisonaCard(List list, std::map<QString, Label> states, QString (*activity)(const Bull&)) {
   const ListKind kind = kindOf(list);

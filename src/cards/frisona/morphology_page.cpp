@@ -4,11 +4,7 @@ namespace vobrant::cards::frisona {
 namespace {
 
 Profile profile() {
-  std::vector<Trait> traits;
-  for (const char* field : {"igt_p",     "ic_mam",    "ind_ap", "statura",   "forza",    "profon",    "angol",
-                            "ang_gro",   "lar_gro",   "arti",   "ind_apost", "piedi",    "ind_afunz", "ma_fo_ant",
-                            "ma_al_pos", "ma_la_pos", "legam",  "ma_pro",    "po_capez", "di_capez"})
-    traits.emplace_back(field, Mask{"99.99"});
+  std::vector<Trait> traits = linearTraits();
   for (const char* field : {"c_ig", "pcp_ig"})
     traits.emplace_back(field, unlessZero("99.99"));
   Profile profile = deviationProfile(label, std::move(traits));
@@ -39,13 +35,26 @@ Table proofs(ListKind kind) {
 
 }  // namespace
 
-Page morphologyPage(ListKind kind) {
+std::vector<Trait> linearTraits() {
+  std::vector<Trait> traits;
+  for (const char* field : {"igt_p",     "ic_mam",    "ind_ap", "statura",   "forza",    "profon",    "angol",
+                            "ang_gro",   "lar_gro",   "arti",   "ind_apost", "piedi",    "ind_afunz", "ma_fo_ant",
+                            "ma_al_pos", "ma_la_pos", "legam",  "ma_pro",    "po_capez", "di_capez"})
+    traits.emplace_back(field, Mask{"99.99"});
+  return traits;
+}
+
+Page morphologyPage(ListKind kind, Profile profile, Block underProofs) {
   const Column side{{
       noMorphologyNotice({"statura", "forza", "profon"}),
       proofs(kind),
-      Illustration{"morffi1.jpg", pictureWindow("morffrisona", "morf.jpg")},
+      std::move(underProofs),
   }};
-  return {"p3", label("p03", "\\<Morfologia"), Row{{{profile(), 7}, {side, 3}}}};
+  return {"p3", label("p03", "\\<Morfologia"), Row{{{std::move(profile), 7}, {side, 3}}}};
+}
+
+Page morphologyPage(ListKind kind) {
+  return morphologyPage(kind, profile(), Illustration{"morffi1.jpg", pictureWindow("morffrisona", "morf.jpg")});
 }
 
 }  // namespace vobrant::cards::frisona

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/ancestor_popups.h"
 #include "cards/card.h"
 
 namespace vobrant::cards::frisona {
@@ -13,5 +14,21 @@ Page pedigreePage(ListKind kind);
 Page managementPage(ListKind kind);
 Page contributionsPage();
 Page testDayPage();
+
+// The parts of those pages that another breed's cards are built from.
+
+/// Reliability, date, country, herds and daughters.
+Facts proofFacts();
+Group inseminations();
+/// The production table and its confidence intervals between two rows.
+Page productionPage(Row over, Row under);
+
+/// The twenty traits that every type proof has.
+std::vector<Trait> linearTraits();
+Page morphologyPage(ListKind kind, Profile profile, Block underProofs);
+
+PopupStyle popupStyle(Label index);
+/// Gives the tree its labels, the inbreeding and its picture.
+Page pedigreePage(Pedigree tree);
 
 }  // namespace vobrant::cards::frisona

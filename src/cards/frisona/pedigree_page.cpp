@@ -1,4 +1,3 @@
-#include "cards/ancestor_popups.h"
 #include "cards/frisona/pages.h"
 
 namespace vobrant::cards::frisona {
@@ -10,35 +9,41 @@ QString shortNameOrLong(const Bull& sire) {
 }
 
 std::map<Relative, Popup> popups(ListKind kind) {
-  const bool isProven = kind == ListKind::proven;
-  const Mask code{"!!"};
-  PopupStyle style = translatedPopupStyle(label, {"frpr"});
-  style.index = fixed("PFT");
-  style.scores = {
-      {fixed("P.Tot."), "punti", unlessZero("99")},
-      {fixed(isProven ? "S.T." : "A.G."), "ag", code},
-      {fixed("C.L."), "cl", code},
-      {fixed(isProven ? "A.P." : "C.C."), "cc", code},
-      {fixed("A.M."), "am", code},
-  };
+  PopupStyle style = popupStyle(fixed("PFT"));
+  if (kind != ListKind::proven)
+    return ancestorPopups(style);
+  style.scores[1].label = fixed("S.T.");
+  style.scores[3].label = fixed("A.P.");
   auto popups = ancestorPopups(style);
-  if (isProven)
-    popups.at(Relative::sireSire).name = Figure::text("nome_sog_c", shortNameOrLong);
+  popups.at(Relative::sireSire).name = Figure::text("nome_sog_c", shortNameOrLong);
   return popups;
 }
 
 }  // namespace
 
+PopupStyle popupStyle(Label index) {
+  const Mask code{"!!"};
+  PopupStyle style = translatedPopupStyle(label, {"frpr"});
+  style.index = std::move(index);
+  style.scores = {
+      {fixed("P.Tot."), "punti", unlessZero("99")},
+      {fixed("A.G."), "ag", code},
+      {fixed("C.L."), "cl", code},
+      {fixed("C.C."), "cc", code},
+      {fixed("A.M."), "am", code},
+  };
+  return style;
+}
+
+Page pedigreePage(Pedigree tree) {
+  tree.labels = ancestorLabels(label);
+  tree.facts = {{label("g08", "Consanguineità"), "consang"}};
+  tree.picture = "gen_fri.jpg";
+  return {"p1", label("p01", "\\<Genealogia"), std::move(tree)};
+}
+
 Page pedigreePage(ListKind kind) {
-  return {"p1", label("p01", "\\<Genealogia"),
-          Pedigree{
-              .sireLists = {List::frpr, List::frni},
-              .marksGenomics = true,
-              .labels = ancestorLabels(label),
-              .popups = popups(kind),
-              .facts = {{label("g08", "Consanguineità"), "consang"}},
-              .picture = "gen_fri.jpg",
-          }};
+  return pedigreePage(Pedigree{.sireLists = {List::frpr, List::frni}, .marksGenomics = true, .popups = popups(kind)});
 }
 
 }  // namespace vobrant::cards::frisona

@@ -16,13 +16,7 @@ Strip merit(ListKind kind) {
 }
 
 Strip proof(ListKind kind) {
-  Facts facts{
-      {label("o11", "ATT. %").reportedAs("cattendibilita"), "attend_p", Mask{"99"}},
-      {label("o12", "Data"), "data_p"},
-      {label("o13", "Paese"), "orig_p", Mask{"XXX"}},
-      {label("o14", "Allevamenti"), "allev_p", unlessZero("99,999")},
-      {label("o15", "Figlie").reportedAs("cfiglie"), "figlie_p", unlessZero("999,999")},
-  };
+  Facts facts = proofFacts();
   if (kind == ListKind::proven) {
     facts.push_back({label("o16", "Figlie nel Mondo"), "figlie_e_p", unlessZero("999,999")});
     facts.push_back({label("o47", "n° paesi").reportedAs("cn_paesi"), "peso_it"});
@@ -49,18 +43,6 @@ Group geneticTests() {
                   {label("q31", "Beta Cas.").reportedAs("cBCAS"), "bcasa1a2", Mask{"XXXX"}},
               },
           .columns = 2};
-}
-
-Group inseminations() {
-  return {.title = label("h02"),
-          .facts =
-              {
-                  {label("o48", "Data Prima Fec.").reportedAs("cdata1f"), "data_1f", unlessZero()},
-                  {label("o49", "Data Ult. Fec.").reportedAs("cdatauf"), "data_uf", unlessZero()},
-                  {label("o50", "Tot.Fecondazioni").reportedAs("ctotfec"), "n_totfec", unlessZero()},
-                  {label("o51", "Nascite LG Ult. 5 anni").reportedAs("cnasu5"), "n_nasu5", unlessZero()},
-              },
-          .lines = 5};
 }
 
 Table lactations() {
@@ -96,7 +78,29 @@ Row details(ListKind kind) {
 
 }  // namespace
 
-Page productionPage(ListKind kind) {
+Facts proofFacts() {
+  return {
+      {label("o11", "ATT. %").reportedAs("cattendibilita"), "attend_p", Mask{"99"}},
+      {label("o12", "Data"), "data_p"},
+      {label("o13", "Paese"), "orig_p", Mask{"XXX"}},
+      {label("o14", "Allevamenti"), "allev_p", unlessZero("99,999")},
+      {label("o15", "Figlie").reportedAs("cfiglie"), "figlie_p", unlessZero("999,999")},
+  };
+}
+
+Group inseminations() {
+  return {.title = label("h02"),
+          .facts =
+              {
+                  {label("o48", "Data Prima Fec.").reportedAs("cdata1f"), "data_1f", unlessZero()},
+                  {label("o49", "Data Ult. Fec.").reportedAs("cdatauf"), "data_uf", unlessZero()},
+                  {label("o50", "Tot.Fecondazioni").reportedAs("ctotfec"), "n_totfec", unlessZero()},
+                  {label("o51", "Nascite LG Ult. 5 anni").reportedAs("cnasu5"), "n_nasu5", unlessZero()},
+              },
+          .lines = 5};
+}
+
+Page productionPage(Row over, Row under) {
   const Label caption = label("p02", "\\<Produzione");
   const Label title = label("p02", "Produzione").worded(pageName).lentTo();
   const YieldLabels yields{label("o08", "Latte").reportedAs("clatte"), label("o09", "Grasso").reportedAs("cgrasso"),
@@ -104,10 +108,14 @@ Page productionPage(ListKind kind) {
   const Label intervals = label("o62", "Intervallo di confidenza").withoutTip();
   return {"p2", caption,
           Column{{
-              Row{{{merit(kind), 9}, {proof(kind), 16}}},
+              std::move(over),
               Row{{{productionTable(title, yields), 18}, {intervalTable(intervals, yields), 7}}},
-              details(kind),
+              std::move(under),
           }}};
+}
+
+Page productionPage(ListKind kind) {
+  return productionPage(Row{{{merit(kind), 9}, {proof(kind), 16}}}, details(kind));
 }
 
 }  // namespace vobrant::cards::frisona

@@ -1,38 +1,13 @@
 #include "cards/frisona/report_values.h"
 
+#include "base/fixed_text.h"
 #include "base/numbers.h"
 #include "cards/card_report.h"
 #include "cards/frisona/contributions.h"
 #include "cards/frisona/pages.h"
-#include "data/catalogues.h"
 
 namespace vobrant::cards::frisona {
 namespace {
-
-QString centreHeading(const Bull& bull) {
-  for (const CatalogueRow& row : readCatalogue(bull.database(), breedOf(bull.sources.list))) {
-    if (row.campo().startsWith("centro_fa"))
-      return row.name(bull.texts().language());
-  }
-  return {};
-}
-
-ReportValues texts(const Bull& bull) {
-  const Dictionary& texts = bull.texts();
-  QStringList etiprod(17);
-  for (const char* code : {"o18", "o19", "o20"})
-    etiprod << label(code).text(texts);
-  return {
-      {"cstandard", label("s01").text(texts)},
-      {"datacalcolo", properCase(label("s02").text(texts))},
-      {"datastampa", properCase(label("s03").text(texts))},
-      {"ccentro", centreHeading(bull)},
-      {"cAtt", activityWord(bull)},
-      {"cSeme", semenText(label).show(bull).text},
-      {"etige", textRun(texts, label, 'g', 8)},
-      {"etiprod", etiprod},
-  };
-}
 
 ReportValues functionalBars(const Bull& bull) {
   QVariantList indices;
@@ -47,8 +22,7 @@ ReportValues functionalBars(const Bull& bull) {
 }
 
 void addCommonValues(ReportValues& values, const Bull& bull) {
-  values.insert(reportHeadings(bull.texts(), label));
-  values.insert(texts(bull));
+  values.insert(reportTexts(bull, label));
   values.insert(functionalBars(bull));
   QStringList status{values["Text13"].toString(), values["cAtt"].toString(), bull.text("cat_ge")};
   status.removeAll(QString());
@@ -64,6 +38,58 @@ void addCommonValues(ReportValues& values, const Bull& bull) {
 
 QString activityWord(const Bull& bull) {
   return label(bull.text("attivo") == "A" ? "a1" : "a2").text(bull.texts());
+}
+
+QString genomicText(const Bull& bull) {
+  return withoutTrailingBlanks(bull.text("genomica").leftJustified(1) + ' ' + bull.text("cat_ge"));
+}
+
+QString activityText(const Bull& bull) {
+  const QString word = activityWord(bull);
+  return word.isEmpty() ? QString() : withoutTrailingBlanks(word + ' ' + genomicText(bull));
+}
+
+std::optional<CatalogueRow> centreRow(const Bull& bull) {
+  for (const CatalogueRow& row : readCatalogue(bull.database(), breedOf(bull.sources.list))) {
+    if (row.campo().startsWith("centro_fa"))
+      return row;
+  }
+  return std::nullopt;
+}
+
+ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys) {
+  const Dictionary& texts = bull.texts();
+  QStringList etiprod(17);
+  for (const char* code : {"o18", "o19", "o20"})
+    etiprod << label(code).text(texts);
+  const auto centre = centreRow(bull);
+  ReportValues values{
+      {"cstandard", label("s01").text(texts)},
+      {"datacalcolo", properCase(label("s02").text(texts))},
+      {"datastampa", properCase(label("s03").text(texts))},
+      {"ccentro", centre ? centre->name(texts.language()) : QString()},
+      {"cAtt", activityWord(bull)},
+      {"cSeme", semenText(semenKeys).show(bull).text},
+      {"etige", textRun(texts, label, 'g', 8)},
+      {"etiprod", etiprod},
+  };
+  values.insert(reportHeadings(texts, label));
+  return values;
+}
+
+ReportValues contributionTexts(const Dictionary& texts) {
+  return {{"ccontributi", label("p04").worded(pageName).text(texts).toUpper()},
+          {"eticon", textRun(texts, label, 'c', 28)}};
+}
+
+ReportValues productionContributions(const Bull& bull) {
+  ReportValues values{{"contributionLabels", textRun(bull.texts(), label, 'c', 16)}};
+  for (const InheritedTrait& trait : productionTraits) {
+    const Contributions parts = contributionsTo(trait, bull.record);
+    for (size_t group = 0; group < parts.ofGroups.size(); ++group)
+      values[trait.contributionName(group)] = bull.formats().grouped(parts.ofGroups[group]);
+  }
+  return values;
 }
 
 QStringList damLines(const Bull& bull, const QString& codeField) {
@@ -111,8 +137,7 @@ void prepareFrisonape(ReportValues& values, const Bull& bull) {
 void prepareFrisonapr(ReportValues& values, const Bull& bull) {
   prepareFrisonape(values, bull);
   const Dictionary& texts = bull.texts();
-  values["ccontributi"] = label("p04").worded(pageName).text(texts).toUpper();
-  values["eticon"] = textRun(texts, label, 'c', 28);
+  values.insert(contributionTexts(texts));
   values["tday"] = textRun(texts, label, 'd', 14) << values["og70"].toString();
   values["italianProof"] = hasItalianProof(bull);
 }
@@ -120,13 +145,9 @@ void prepareFrisonapr(ReportValues& values, const Bull& bull) {
 void prepareFrisonani(ReportValues& values, const Bull& bull) {
   addCommonValues(values, bull);
   values["cfiglie_e"] = values.value("og57");
-  values["contributionLabels"] = textRun(bull.texts(), label, 'c', 16);
-  for (const InheritedTrait& trait : productionTraits) {
-    const Contributions parts = contributionsTo(trait, bull.record);
-    values[trait.residualName()] = bull.formats().grouped(parts.residual);
-    for (size_t group = 0; group < parts.ofGroups.size(); ++group)
-      values[trait.contributionName(group)] = bull.formats().grouped(parts.ofGroups[group]);
-  }
+  values.insert(productionContributions(bull));
+  for (const InheritedTrait& trait : productionTraits)
+    values[trait.residualName()] = bull.formats().grouped(contributionsTo(trait, bull.record).residual);
 }
 
 }  // namespace vobrant::cards::frisona

@@ -1,12 +1,30 @@
 #pragma once
 
 #include "cards/bull.h"
+#include "cards/label.h"
+#include "data/catalogues.h"
 #include "report/report_values.h"
 
 namespace vobrant::cards::frisona {
 
 /// "Attivo" or "Non attivo", in the card's language.
 QString activityWord(const Bull& bull);
+/// The genomic code and the chip.
+QString genomicText(const Bull& bull);
+/// Both; nothing when the dictionary lacks the word.
+QString activityText(const Bull& bull);
+
+/// The AI centre's row in the field catalogue of the bull's breed.
+std::optional<CatalogueRow> centreRow(const Bull& bull);
+
+/// The headings and status texts that no label of a page hands to the report.
+ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys);
+
+/// `ccontributi` and `eticon`.
+ReportValues contributionTexts(const Dictionary& texts);
+
+/// `latte_pa` to `prot_ac`, and the `contributionLabels` c01 to c16.
+ReportValues productionContributions(const Bull& bull);
 
 /// The two lines that sum up the cow whose code is in `codeField`; bare headings when the dam table lacks her.
 QStringList damLines(const Bull& bull, const QString& codeField);
