@@ -100,10 +100,11 @@ Report cardReport(const Card& card, const CardSources& sources, const Pictures& 
 }
 
 ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys) {
+  const QString production = keys("p02").worded(pageName).text(texts);
   const QString herds = keys("o14", "Allevamenti").text(texts);
   return {
-      {"cproduzione", "IGT " + properCase(keys("p02", "Produzione").worded(pageName).text(texts))},
-      {"cmorfologia", keys("p03", "Morfologia").worded(pageName).text(texts).toUpper()},
+      {"cproduzione", production.isEmpty() ? production : "IGT " + properCase(production)},
+      {"cmorfologia", keys("p03").worded(pageName).text(texts).toUpper()},
       {"callev", texts.language() == Language::it ? herds.left(3) + '.' : herds.left(4)},
   };
 }

@@ -31,6 +31,8 @@ void variabili_report(ReportValues& values, const Bull& bull) {
   values.insert({
       {"cmam", texts.text("brprg14")},
       {"cstandard", label("s01").text(texts)},
+      {"datacalcolo", label("s02", "Data calcolo").text(texts)},
+      {"datastampa", label("s03", "Data stampa").text(texts)},
       {"ccentro", texts.text("filtroo04")},
       {"cdifficolta", QString()},
       {"cAtt", isProven ? values.value("Text10") : QString()},

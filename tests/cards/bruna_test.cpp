@@ -1,0 +1,237 @@
+#include "cards/bruna/batch_card.h"
+#include "cards/bruna/ite_breakdown.h"
+#include "cards/bruna/type_profile.h"
+#include "cards/card_test.h"
+#include "cards/view/bar_view.h"
+#include "support/pdf.h"
+#include "ui/chart_view.h"
+
+#include <QTabBar>
+#include <QTest>
+
+namespace vobrant::cards::bruna {
+namespace {
+
+using testing::ElementsAre;
+
+class BrunaCard : public CardTest {
+protected:
+  QString word(const QString& code) {
+    return code.isEmpty() ? code : workspace().dictionary(Breed::bruna).text("brpr_dati" + code);
+  }
+
+  ReportValues batchValuesOf(List list, const Assignments& fields) {
+    const CardSources sources(workspace(), list);
+    return cardValues(batchCard(list), Bull::of(sources, Record(bullLayout(list), fields)));
+  }
+
+  static void expectValues(const ReportValues& values, const std::map<QString, QString>& expected) {
+    for (const auto& [name, text] : expected)
+      EXPECT_EQ(values.value(name).toString(), text) << name;
+  }
+};
+
+TEST(BrunaTraitLook, TurnsAtTwelveAndTwentyFourPointsAndIsBoldOnlyAboveTheBase) {
+  struct Case {
+    double index;
+    QColor colour;
+    bool isBold;
+    Pole pole = Pole::None;
+  };
+  for (const auto& [index, colour, isBold, pole] : {Case{0, pureWhite, false},
+                                                    {76, pureRed, false, Pole::Left},
+                                                    {77, pureGreen, false},
+                                                    {88, pureGreen, false},
+                                                    {89, pureWhite, false},
+                                                    {100, pureWhite, false},
+                                                    {111, pureWhite, true},
+                                                    {112, pureGreen, true},
+                                                    {123, pureGreen, true},
+                                                    {124, pureRed, true, Pole::Right}})
+    EXPECT_EQ(traitLook(index), (TraitLook{.name = colour, .bar = colour, .isBold = isBold, .pole = pole})) << index;
+}
+
+TEST_F(BrunaCard, TellsTypeAndStateByTheCodesOfItsList) {
+  struct Case {
+    List list;
+    const char *stato, *attivo, *type, *state;
+  };
+  const Case cases[] = {
+      {List::brpr, "PA", "S", "a1", "a7"}, {List::brpr, "PN", "N", "a2", "a8"}, {List::brpr, "IS", "S", "a1", "a9"},
+      {List::brpr, "IA", "", "a2", "a10"}, {List::brpr, "IP", "S", "a1", ""},   {List::brpe, "PP", "S", "a3", "a5"},
+      {List::brpe, "AV", "", "a4", "a6"},  {List::brpe, "XY", "", "a2", "a11"}, {List::brni, "GY", "", "a2", "a11"},
+      {List::brni, "GA", "", "a12", "a7"}, {List::brni, "GP", "", "a3", "a5"},  {List::brni, "GV", "", "a4", "a6"},
+  };
+  for (const auto& [list, stato, attivo, type, state] : cases) {
+    SCOPED_TRACE(stato);
+    expectValues(valuesOf(list, {{"stato", stato}, {"attivo", attivo}}),
+                 {{"Text10", word(type)}, {"Text13", word(state)}});
+  }
+}
+
+TEST_F(BrunaCard, ReadsADefectOnlyFromTheFormsOfItsOwnLetter) {
+  const std::array<const char*, 3> cases[] = {
+      {"wea", "*TW", "tg1"},  {"wea", "*TWX", "tg1"}, {"wea", "(W*)", "tg2"}, {"sma", " (M)", "tg3"},
+      {"ara", "(A*)", "tg2"}, {"sdm", "*TD", "tg1"},  {"wea", "(M)", ""},     {"wea", "(w)", ""},
+      {"wea", "W", ""},       {"wea", "", ""},
+  };
+  for (const auto& [field, code, status] : cases)
+    EXPECT_EQ(valuesOf(List::brpr, {{field, code}}).value(field + QString("_status")).toString(), word(status)) << code;
+}
+
+TEST_F(BrunaCard, DiffersBetweenProvenAndYoungBullsInDateMasksAndBars) {
+  addDeviations(Breed::bruna, "C", 800, 30, 20);
+  addDeviations(Breed::bruna, "D", 400, 20, 0);
+  const Assignments bull{{"latte", -400},     {"gras_k", 70},
+                         {"prot_k", 10},      {"attend_p", 75},
+                         {"odmu", "gebv"},    {"data_1pu", QDate(2018, 4, 3)},
+                         {"figlie_p", 12345}, {"data_app", QDate(2015, 2, 1)}};
+  addBull(List::brpr, bull);
+  addBull(List::brpe, bull);
+
+  openCard(List::brpr);
+  EXPECT_EQ(text("data_1pu"), "03-04-2018");
+  EXPECT_EQ(text("CRLatte"), "400");
+  EXPECT_EQ(text("figlie_p"), "12.345");
+  EXPECT_EQ(text("test_day"), "");
+  EXPECT_EQ(text("odmu"), "GEBV");
+  EXPECT_EQ(control<BarView>("d_barra1").bar(), (Bar{-50, 51}));
+  EXPECT_EQ(control<BarView>("d_barra2").bar(), (Bar{0, 145, Cut::Right}));
+  EXPECT_EQ(control<BarView>("d_barra3").bar(), Bar{});
+
+  openCard(List::brpe);
+  EXPECT_EQ(pages().count(), 4);
+  EXPECT_EQ(text("og3") + ' ' + text("data_app"), "In.P.P. 01-02-2015");
+  EXPECT_EQ(text("figlie_p"), "12345");
+  EXPECT_EQ(text("test_day"), "0");
+  EXPECT_EQ(top().findChild<QWidget*>("odmu"), nullptr);
+  EXPECT_EQ(control<BarView>("d_barra1").bar(), (Bar{-50, 50}));
+}
+
+TEST_F(BrunaCard, DrawsTheProfileAnewForEachBullAndLeavesAngularityToTheReport) {
+  addBull(List::brpr, {{"statura", "  137"}, {"angol", "  130"}, {"data_mo", QDate(2018, 6, 1)}});
+  addBull(List::brpr, {{"statura", "  -  "}});
+  openCard(List::brpr);
+  showPage("p3");
+  EXPECT_EQ(control<BarView>("statura").bar(), (Bar{0, 144, Cut::Right}));
+  EXPECT_EQ(shown("label43"), "Alta");
+  EXPECT_EQ(shown("data_mo"), " 6/2018");
+  EXPECT_FALSE(control("Text23").isVisible());
+  EXPECT_EQ(top().findChild<QWidget*>("angol"), nullptr);
+  EXPECT_EQ(valuesOf(List::brpr, {{"angol", "  130"}})["cBarra1"].toStringList()[5], QString(20, u'g'));
+
+  next();
+  EXPECT_EQ(control<BarView>("statura").bar(), Bar{});
+  EXPECT_EQ(shown("Text3"), "-");
+  EXPECT_EQ(shown("label43"), "");
+  EXPECT_EQ(shown("data_mo"), " 0/   0");
+  EXPECT_TRUE(control("Text23").isVisible());
+}
+
+TEST_F(BrunaCard, FindsSiresAmongAllProvenBullsAloneAndIsSilentAboutMissingCows) {
+  const Assignments son{
+      {"m_sogg", "SON"}, {"m_padre", "SIRE"}, {"m_padre_m", "YOUNG"}, {"m_madre", "DAM"}, {"m_madre_m", "GONE"}};
+  addBull(List::brpr, son);
+  addBull(List::brni, son);
+  addBull(List::brpr, {{"m_sogg", "SIRE"}, {"ic_mam", "  112"}});
+  addBull(List::brpe, {{"m_sogg", "YOUNG"}});
+  addBull(List::brni, {{"m_sogg", "YOUNG"}});
+  database().insert(Record(damLayout(Breed::bruna), {{"marca", "DAM"}, {"ap", "b+"}}));
+
+  for (const List list : {List::brpr, List::brni}) {
+    openCard(list, {.filter = where("m_sogg").is("SON")});
+    showPage("p1");
+    for (const char* box : {"tree_nome_pad_c", "tree_nome_pma_c", "tree_nome_mam_l", "tree_nome_mad_l"})
+      click(box);
+    EXPECT_EQ(textIn("pa", "ic_mam").trimmed(), "112");
+    EXPECT_EQ(textIn("pa", "ilqm") + textIn("pa", "latte"), "0");
+    EXPECT_EQ(textIn("ma", "ap"), "B+");
+    EXPECT_EQ(top().findChild<QWidget*>("mm"), nullptr);
+    EXPECT_THAT(desktop().takeMessages(), ElementsAre("say: Toro non presente in archivio"));
+    EXPECT_EQ(view().size(), 1);
+  }
+}
+
+TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
+  const Assignments bull{
+      {"m_sogg", "IT1"}, {"nome_sog_c", "ALBO"}, {"m_padre", "IT1"}, {"ilqm", 1234}, {"itepkg", 12.5},
+      {"itepp", -12.5},  {"itelm", 3},           {"iteindmu", 4},    {"itescs", 5},  {"itepf", 6}};
+  addBull(List::brpr, bull);
+  const CardSources sources(workspace(), List::brpr);
+  const QString sheet = iteSheet(Bull::of(sources, Record(bullLayout(List::brpr), bull)));
+  EXPECT_EQ(sheet,
+            "\tKg Proteine\t% Proteine\tLongevita' Funzionale\tMungibilita'\tCellule Somatiche\tPunteggio finale"
+            "\tPastoie\r\n\t    13\t   -13\t     3\t     4\t     5\t     6\t     0");
+
+  openCard(List::brpr);
+  showPage("p1");
+  click("tree_nome_pad_c");
+  QTabBar* tabs = pages().tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
+  settle();
+  ASSERT_EQ(top().objectName(), "graficob");
+  EXPECT_EQ(text("title") + ' ' + text("figure"), "Scomposizione ITE 1.234");
+  EXPECT_EQ(top().findChild<ChartView*>()->chart().bars, barsOf(sheet));
+
+  click("og5");
+  EXPECT_EQ(pages().currentWidget()->objectName(), "p2");
+  EXPECT_TRUE(control("pa").isHidden());
+}
+
+TEST_F(BrunaCard, PrintsTheChartAsTextAndStaysOpen) {
+  addBull(List::brpr, {{"m_sogg", "IT1"}, {"g", 70}, {"itepkg", 777.4}, {"wea", "*TW"}});
+  openCard(List::brpr);
+  desktop().printerChoices = {true};
+  click("i03");
+  EXPECT_EQ(top().objectName(), "brpr_dati");
+  const QString words = readPdf(desktop().printed.value(0)).words();
+  for (const char* part : {"Scomposizione ITE", "777", "Miglioramento significativo", "Testato, non portatore"})
+    EXPECT_THAT(words, HasText(part)) << part;
+  EXPECT_THAT(words, testing::Not(HasText("\\<")));
+}
+
+const Assignments reported{{"attivo", "S"},        {"stato", "GA"},       {"disp_seme", "***"}, {"odmu", "GEBV"},
+                           {"ind_mu", "  104"},    {"figlie_p", 40},      {"figlie_e_p", 31},   {"g", 90},
+                           {"ma_al_pos", "  112"}, {"ma_la_pos", "   88"}};
+
+TEST_F(BrunaCard, PreparesForEachReportWhatItsListHas) {
+  expectValues(valuesOf(List::brpr, reported), {{"cAtt", "Attivo"},
+                                                {"cSeme", "Toro vivo"},
+                                                {"cdata1pu", "D.1 Pub."},
+                                                {"cproduzione", "IGT Produzione"},
+                                                {"callev", "All."},
+                                                {"cfiglie", word("o15")},
+                                                {"nfiglie", "31"},
+                                                {"cfiglie_el", "Figlie El"},
+                                                {"cOr_dati_mu", "GEBV"},
+                                                {"cStringa", "Nessuna pubblicazione precedente"}});
+  expectValues(valuesOf(List::brni, reported),
+               {{"cAtt", ""}, {"cSeme", ""}, {"cdata1pu", "In.P.P."}, {"cOr_dati_mu", "GEBV"}, {"cStringa", ""}});
+  expectValues(valuesOf(List::brpe, reported), {{"cordati", ""}, {"cOr_dati_mu", ""}, {"cfiglie_el", "Figlie El"}});
+}
+
+TEST_F(BrunaCard, PreparesABatchWithItsOwnLabelsButTheTraitsAndDateOfTheCard) {
+  const ReportValues proven = batchValuesOf(List::brpr, reported);
+  expectValues(proven, {{"cfiglie", "Figlie"}, {"nfiglie", "40"}, {"clatte", "Latte"}, {"cOr_dati_mu", "EXT"}});
+  EXPECT_EQ(proven["nVal"].toList().mid(14, 2), (QVariantList{112, 88}));
+  expectValues(batchValuesOf(List::brpr, {{"ind_mu", "   99"}, {"allev_mu", 1}}), {{"cOr_dati_mu", "ITA"}});
+  expectValues(batchValuesOf(List::brpr, {{"ind_mu", "  .  "}, {"allev_mu", 1}}), {{"cOr_dati_mu", " "}});
+  expectValues(
+      batchValuesOf(List::brni, reported),
+      {{"clatte", "Kg Latte"}, {"cdata1pu", "In.P.P."}, {"cordati", ""}, {"cOr_dati_mu", ""}, {"cfiglie_el", ""}});
+}
+
+TEST_F(BrunaCard, FallsBackOnItsItalianLabelsExceptInABatch) {
+  database().remove(dictionaryLayout(Breed::bruna));
+  expectValues(valuesOf(List::brpr, reported), {{"cnascita", "Nascita"},
+                                                {"ccellule", "Cellule Somatiche"},
+                                                {"callev", "All."},
+                                                {"cmorfologia", ""},
+                                                {"cmam", ""},
+                                                {"cAtt", ""}});
+  expectValues(batchValuesOf(List::brpr, reported), {{"cnascita", ""}, {"ccellule", ""}});
+  takeMissingKeys();
+}
+
+}  // namespace
+}  // namespace vobrant::cards::bruna
