@@ -15,8 +15,12 @@ std::array<double, 3> deviationRow(const CardSources& sources, const QString& co
 CardSources::CardSources(const Workspace& workspace, List list, Condition subset)
     : workspace(workspace), list(list), texts(workspace.dictionary(breedOf(list))), subset(std::move(subset)) {}
 
-Bull Bull::of(const CardSources& sources, Record record) {
-  return {sources, std::move(record), {deviationRow(sources, "C"), deviationRow(sources, "D")}};
+Bull Bull::of(const CardSources& sources, std::optional<Record> record) {
+  const bool isPresent = record.has_value();
+  return {sources,
+          isPresent ? std::move(*record) : Record(bullLayout(sources.list)),
+          {deviationRow(sources, "C"), deviationRow(sources, "D")},
+          isPresent};
 }
 
 bool hasItalianProof(const Bull& bull) {

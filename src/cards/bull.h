@@ -23,8 +23,8 @@ struct Deviations {
 
 /// One bull with all that his figures are worked out from. The sources must outlive it.
 struct Bull {
-  /// Reads the breed's standard deviations. A blank record stands for no bull.
-  static Bull of(const CardSources& sources, Record record);
+  /// Reads the breed's standard deviations. Without a record, a blank one stands for no bull.
+  static Bull of(const CardSources& sources, std::optional<Record> record);
 
   /// A relative's row, seen through the same sources.
   Bull withRecord(Record other) const { return {sources, std::move(other), deviations}; }
@@ -38,6 +38,8 @@ struct Bull {
   const CardSources& sources;
   Record record;
   Deviations deviations;
+  /// On a card without a bull the boxes of the fields stay empty, even those that show a 0.
+  bool isPresent = true;
 };
 
 bool hasItalianProof(const Bull& bull);

@@ -7,7 +7,9 @@ Mask unlessZero(QString picture) {
 }
 
 Figure::Figure(const QString& field, const Mask& mask)
-    : Figure(text(field, [=](const Bull& bull) { return bull.record.shown(field, bull.formats(), mask); })) {}
+    : Figure(text(field, [=](const Bull& bull) {
+        return bull.isPresent ? bull.record.shown(field, bull.formats(), mask) : QString();
+      })) {}
 
 Figure::Figure(QString name, FromBull<Shown> show) : name(std::move(name)), show(std::move(show)) {}
 

@@ -82,17 +82,17 @@ Table intervalTable(Label title, const YieldLabels& labels) {
 
 ReportValues productionValues(const Bull& bull) {
   ReportValues values;
-  QStringList bars, right, left;
+  QStringList bars;
+  std::vector<BarStrings> strings;
   for (const Yield yield : allYields) {
     values[QString("ncr") + yieldFields[placeOf(yield)].rangeName] = static_cast<int>(confidenceRange(bull, yield));
     const auto value = barValue(bull, yield);
-    const BarStrings strings = productionStrings(value);
-    right << strings.right;
-    left << strings.left;
+    strings.push_back(productionStrings(value));
     // A bar cut on the right is handed on as long as it is drawn.
     bars << (value ? plainNumber(*value > 3 ? 2.9 : *value, 2) : QString());
   }
-  values.insert({{"barra", bars}, {"cBarraS1", right}, {"cBarraS2", left}});
+  values["barra"] = bars;
+  values.insert(barValues("cBarraS", strings));
   return values;
 }
 

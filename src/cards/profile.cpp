@@ -8,6 +8,8 @@ namespace vobrant::cards {
 namespace {
 
 QString valueText(const Trait& trait, const Bull& bull) {
+  if (!bull.isPresent)
+    return {};
   const QString text = bull.record.trimmed(trait.field);
   const bool isMissing = text.startsWith(u'-') && !leadingNumber(text);
   return isMissing || trait.mask.isEmpty() ? text : trait.mask.format(bull.number(trait.field), bull.formats());
@@ -87,8 +89,14 @@ ReportValues profileValues(const Profile& profile, const Bull& bull) {
     right << strings.right;
     left << strings.left;
   }
+  QVariantList rows = profileRows(texts, shown, left, right);
+  for (qsizetype place = 0; place < rows.size(); ++place) {
+    ReportValues row = rows[place].toMap();
+    row["remark"] = profile.traits[place].note;
+    rows[place] = row;
+  }
   return {{"morf", fields},   {"nVal", numbers}, {"etimorf", texts},
-          {"cBarra1", right}, {"cBarra2", left}, {"traits", profileRows(texts, shown, left, right)}};
+          {"cBarra1", right}, {"cBarra2", left}, {"traits", rows}};
 }
 
 }  // namespace vobrant::cards

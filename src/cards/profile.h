@@ -63,7 +63,8 @@ Cells traitRow(const Profile& profile, int number, const TraitKeys& keys);
 
 Table tableOf(const Profile& profile);
 
-/// `morf`, `nVal`, `etimorf`, `cBarra1`, `cBarra2`, and `traits` as the partial `profile` takes them.
+/// `morf`, `nVal`, `etimorf`, `cBarra1`, `cBarra2`, and `traits` as the partial `profile` takes them, each with
+/// its note as `remark`.
 ReportValues profileValues(const Profile& profile, const Bull& bull);
 
 }  // namespace vobrant::cards

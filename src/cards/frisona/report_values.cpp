@@ -11,14 +11,14 @@ namespace {
 
 ReportValues functionalBars(const Bull& bull) {
   QVariantList indices;
-  QStringList right, left;
+  std::vector<BarStrings> bars;
   for (const char* field : {"ind_dp", "fpf_ig", "ind_mu", "ind_cs", "long", "ff_ig"}) {
-    const BarStrings strings = functionalStrings(bull.number(field));
     indices << bull.number(field);
-    right << strings.right;
-    left << strings.left;
+    bars.push_back(functionalStrings(bull.number(field)));
   }
-  return {{"altro", indices}, {"cAltro1", right}, {"cAltro2", left}};
+  ReportValues values = barValues("cAltro", bars);
+  values["altro"] = indices;
+  return values;
 }
 
 void addCommonValues(ReportValues& values, const Bull& bull) {

@@ -67,8 +67,10 @@ Page comparisonPage() {
                               {"Facilità Parto", "dif_fap", 3},
                               {"N. Figlie", "dif_nf", 3},
                           }};
-  return {"p4", fixed("\\<Confronto Valutazione Precedente"),
-          Row{{buttonOf(merit), buttonOf(contents), buttonOf(others)}}, hasPreviousEvaluation};
+  const Block margin{Column{}, 1};
+  const Row buttons{{margin, {buttonOf(merit), 4}, {buttonOf(contents), 4}, {buttonOf(others), 4}, margin}};
+  return {"p4", fixed("\\<Confronto Valutazione Precedente"), Column{{margin, {buttons, 1}, margin}},
+          hasPreviousEvaluation};
 }
 
 }  // namespace vobrant::cards::pezzata_rossa

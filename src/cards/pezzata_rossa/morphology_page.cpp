@@ -20,8 +20,10 @@ Group proof() {
 }  // namespace
 
 Page morphologyPage(Block profile) {
+  Notice notice = noMorphologyNotice({"statura", "profondita", "lu_groppa"});
+  notice.name = "notice";  // Its usual name is that of the 23rd trait's value.
   const Column side{{
-      noMorphologyNotice({"statura", "profondita", "lu_groppa"}),
+      notice,
       proof(),
       Illustration{"morfpr.jpg", pictureWindow("morfprossa", "morfpr.jpg")},
   }};

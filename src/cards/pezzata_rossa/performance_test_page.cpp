@@ -7,7 +7,7 @@ namespace {
 
 const Mask always{"999"};
 const Mask known = unlessZero("999");
-const std::vector<int> widths{6, 2, 2, 13};
+const std::vector<int> widths{6, 2, 3, 13};
 
 Table scores() {
   const auto row = [](Label name, Cell value, const char* index, const Mask& mask) {
@@ -48,7 +48,8 @@ Table measures() {
 }  // namespace
 
 Page performanceTestPage() {
-  return {"p3", fixed("Performance \\<Test"), Row{{{Column{{scores(), measures()}}, 7}, {Illustration{"mezzena.jpg"}, 3}}}};
+  return {"p3", fixed("Performance \\<Test"),
+          Row{{{Column{{scores(), measures()}}, 7}, {Illustration{"mezzena.jpg"}, 3}}}};
 }
 
 }  // namespace vobrant::cards::pezzata_rossa

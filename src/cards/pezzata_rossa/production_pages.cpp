@@ -25,7 +25,11 @@ Facts proof() {
 }
 
 Table yields(Label title) {
-  return productionTable(std::move(title), {label("o08", "Latte"), label("o09", "Grasso"), label("o10", "Proteine")});
+  Table table =
+      productionTable(std::move(title), {label("o08", "Latte"), label("o09", "Grasso"), label("o10", "Proteine")});
+  // As wide as the bars of the indices below it.
+  table.widths = {8, 3, 6, 6, 21};
+  return table;
 }
 
 Facts genotypes(QString lactoglobulin) {
@@ -93,10 +97,10 @@ Table youngYields() {
 
 Table youngIndices() {
   const auto row = [](const Label& name, const char* field, const Mask& mask = unlessZero("999")) {
-    return Cells{name.withoutTip(), Figure(field, mask).prominent(), {}, youngIndexBar(field)};
+    return Cells{name.withoutTip(), Figure(field, mask).prominent(), fixed(""), fixed(""), youngIndexBar(field)};
   };
   return {label("h03"),
-          {{}, {}, {}, youngIndexScale()},
+          {{}, {}, {}, {}, youngIndexScale()},
           {
               row(fixed("Mungibilità").reportedAs("c2"), "ind_mu", Mask{"999"}),
               row(label("o22", "Facilità Parto"), "ind_parto"),
@@ -107,7 +111,7 @@ Table youngIndices() {
               row(label("t04", "Mammella"), "mammella"),
               row(label("o34", "Cellule Somatiche").worded(properCase), "ind_cs"),
           },
-          {4, 2, 4, 13}};
+          {8, 3, 6, 6, 21}};
 }
 
 Page productionPage(Block content) {

@@ -50,7 +50,7 @@ QLayout* CardScreen::makeButtons(bool showsNavigation) {
 }
 
 void CardScreen::refresh() {
-  m_view.read([this] { m_binder.show(Bull::of(m_sources, m_view.current().value_or(Record(m_view.layout())))); });
+  m_view.read([this] { m_binder.show(Bull::of(m_sources, m_view.current())); });
 }
 
 void CardScreen::openWindow(const CardWindow& window) {
