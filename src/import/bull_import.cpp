@@ -4,11 +4,8 @@
 #include "base/numbers.h"
 #include "base/windows_1252.h"
 #include "data/layouts.h"
-#include "import/conversion.h"
 
-#include <QHash>
-
-#include <algorithm>
+#include <unordered_map>
 
 namespace vobrant {
 namespace {
@@ -26,107 +23,98 @@ double indexOn(const FixedWidthLine& line) {
   return numberIn(headField(line, "ilqm"));
 }
 
-// The second bull file, by bull code. Its lines are a tenth the size of their records, so it is they that are kept.
+// The second bull file, by bull code. Its lines are checked at once, but kept as they came, which takes least memory.
 class FurtherTraits {
 public:
-  explicit FurtherTraits(const Release& release)
-      : m_record(releaseLayout(release.breed(), ReleaseFile::furtherTraits)) {
-    release.read(ReleaseFile::furtherTraits, [&](FixedWidthReader& reader) {
-      while (auto line = reader.nextLine()) {
-        const QString code = parseLine(*line, m_record).text("m_sogg");
-        if (!m_lines.contains(code))
-          m_lines.insert(code, std::move(*line));
-      }
+  FurtherTraits(const Release& release, const Layout& list)
+      : m_parser(release.parser(ReleaseFile::furtherTraits, list)), m_code(list.indexOf("m_sogg")) {
+    Record checked(list);
+    release.forEachLine(ReleaseFile::furtherTraits, [&](const FixedWidthLine& line) {
+      m_parser.parse(line, checked);
+      m_places.try_emplace(codeOf(checked), m_bytes.size(), line.bytes.size());
+      m_bytes += line.bytes;
     });
   }
 
   void addTo(Record& bull) const {
-    const auto line = m_lines.constFind(bull.text("m_sogg"));
-    if (line == m_lines.cend())
-      return;
-    const Record traits = parseLine(*line, m_record);
-    auto value = traits.values().begin();
-    for (const Field& field : m_record.fields())
-      bull.set(field.name, *value++);
+    if (const auto found = m_places.find(codeOf(bull)); found != m_places.end()) {
+      const auto [start, size] = found->second;
+      m_parser.parse({QByteArray::fromRawData(m_bytes.data() + start, size)}, bull);
+    }
   }
 
 private:
-  Layout m_record;
-  QHash<QString, FixedWidthLine> m_lines;
+  std::string codeOf(const Record& bull) const { return std::get<QString>(bull.values()[m_code]).toStdString(); }
+
+  LineParser m_parser;
+  size_t m_code;
+  QByteArray m_bytes;
+  std::unordered_map<std::string, std::pair<qsizetype, qsizetype>> m_places;
 };
 
-// Visits the lines of the bull file in the order in which the lists store them.
-void forEachLine(const Release& release, const std::function<void(const FixedWidthLine&)>& visit) {
-  const bool byIndex = importProfile(release.breed()).storesByAscendingIndex;
-  std::multimap<double, FixedWidthLine> waiting;
-  release.read(ReleaseFile::bulls, [&](FixedWidthReader& reader) {
-    while (const auto line = reader.nextLine()) {
-      if (byIndex)
-        waiting.emplace(indexOn(*line), *line);
-      else
-        visit(*line);
-    }
-  });
-  for (const auto& [index, line] : waiting)
+void forEachLineInStoredOrder(const Release& release, const std::function<void(const FixedWidthLine&)>& visit) {
+  if (!importProfile(release.breed()).storesByAscendingIndex)
+    return release.forEachLine(ReleaseFile::bulls, visit);
+  std::multimap<double, FixedWidthLine> byIndex;
+  release.forEachLine(ReleaseFile::bulls, [&](const FixedWidthLine& line) { byIndex.emplace(indexOn(line), line); });
+  for (const auto& [index, line] : byIndex)
     visit(line);
 }
 
 struct OpenList {
   const Destination& destination;
-  Conversion convert;
   Database::Visit append;
 };
 
-void distributeBulls(const Release& release, const Layout& record, const std::vector<OpenList>& lists) {
+void distributeBulls(const Release& release, const std::vector<OpenList>& lists) {
   const ImportProfile& profile = importProfile(release.breed());
-  const FurtherTraits furtherTraits(release);
+  Record bull(bullLayout(provenListOf(profile.breed)));  // The lists of a breed share their fields.
+  Record extras(Layout({}, profile.deliveredOnly));
+  const LineParser bullParser = release.parser(ReleaseFile::bulls, bull.layout());
+  const LineParser extraParser = release.parser(ReleaseFile::bulls, extras.layout());
+  const FurtherTraits furtherTraits(release, bull.layout());
+
   bool isEmpty = true;
-  forEachLine(release, [&](const FixedWidthLine& line) {
+  forEachLineInStoredOrder(release, [&](const FixedWidthLine& line) {
     isEmpty = false;
-    const Record delivered = parseLine(line, record);
-    const QString stato = delivered.text("stato");
-    for (const auto& [destination, convert, append] : lists) {
-      if (!destination.states.contains(stato))
-        continue;
-      Record bull = convert(delivered);
-      profile.adjust(bull, destination.list, delivered);
-      furtherTraits.addTo(bull);
-      append(bull);
+    bullParser.parse(line, bull);
+    if (!profile.deliveredOnly.empty())
+      extraParser.parse(line, extras);
+    const QString stato = bull.text("stato");
+    for (const auto& [destination, append] : lists) {
+      if (destination.states.contains(stato)) {
+        profile.adjust(bull, destination.list, extras);
+        furtherTraits.addTo(bull);
+        append(bull);
+      }
     }
   });
   if (isEmpty)
-    throw Failure(record.name() + ": il file non contiene tori");
+    throw Failure(releaseLayout(profile.breed, ReleaseFile::bulls).name() + ": il file non contiene tori");
 }
 
 }  // namespace
 
 bool passes(const Release& release, const BreedTest& test) {
   std::optional<FixedWidthLine> witness;
-  release.read(ReleaseFile::bulls, [&](FixedWidthReader& reader) {
-    witness = reader.nextLine();
-    if (test.witness == BreedTest::Witness::firstLine)
-      return;
-    while (auto line = reader.nextLine()) {
-      if (indexOn(*line) < indexOn(*witness))
-        witness = std::move(line);
-    }
+  release.forEachLine(ReleaseFile::bulls, [&](const FixedWidthLine& line) {
+    if (!witness || (test.witness == BreedTest::Witness::lowestIndex && indexOn(line) < indexOn(*witness)))
+      witness = line;
   });
   return witness && headField(*witness, "razza") == test.razza;
 }
 
 void refillLists(Database& database, const Release& release) {
   const auto& destinations = importProfile(release.breed()).destinations;
-  const Layout record = releaseLayout(release.breed(), ReleaseFile::bulls);
 
   // Each list is opened within the refill of the one before, so that one pass over the file serves them all.
   std::vector<OpenList> lists;
   const std::function<void()> openNext = [&] {
     if (lists.size() == destinations.size())
-      return distributeBulls(release, record, lists);
+      return distributeBulls(release, lists);
     const Destination& destination = destinations[lists.size()];
-    const Layout& table = bullLayout(destination.list);
-    database.refill(table, [&](const Database::Visit& append) {
-      lists.push_back({destination, Conversion(record, table), append});
+    database.refill(bullLayout(destination.list), [&](const Database::Visit& append) {
+      lists.push_back({destination, append});
       openNext();
     });
   };

@@ -33,7 +33,7 @@ struct ImportProfile {
   Fields deliveredOnly;
   /// The fields of INFOTOR2.DAT; none when the breed has no such file.
   QStringList furtherTraits;
-  /// Completes a bull that was copied from his line and is about to enter the list.
+  /// Completes a bull who is about to enter the list; `delivered` holds his `deliveredOnly` fields.
   std::function<void(Record& bull, List list, const Record& delivered)> adjust;
 
   QString deviationFile = "TABVOBR.DAT";

@@ -21,22 +21,29 @@ Release::Release(const QString& folder, Breed breed) : m_breed(breed) {
   }
 }
 
-void Release::read(ReleaseFile file, const std::function<void(FixedWidthReader&)>& work) const {
+void Release::forEachLine(ReleaseFile file, const std::function<void(const FixedWidthLine&)>& visit) const {
   if (!has(file))
     return;
   QFile device(m_paths.at(file));
   if (!QFileInfo(device).isFile() || !device.open(QIODevice::ReadOnly))
     throw Failure("Impossibile leggere " + QDir::toNativeSeparators(device.fileName()));
-  FixedWidthReader reader(device, releaseLayout(m_breed, file));
-  work(reader);
+  LineReader reader(device, releaseLayout(m_breed, file));
+  while (const auto line = reader.next())
+    visit(*line);
+}
+
+void Release::forEachRow(ReleaseFile file, const Layout& table, const std::function<void(const Record&)>& visit) const {
+  const LineParser lines = parser(file, table);
+  Record row(table);
+  forEachLine(file, [&](const FixedWidthLine& line) {
+    lines.parse(line, row);
+    visit(row);
+  });
 }
 
 std::vector<Record> Release::rows(ReleaseFile file, const Layout& table) const {
   std::vector<Record> found;
-  read(file, [&](FixedWidthReader& reader) {
-    while (const auto record = reader.next())
-      found.push_back(record->as(table));
-  });
+  forEachRow(file, table, [&](const Record& row) { found.push_back(row); });
   return found;
 }
 

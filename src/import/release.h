@@ -18,9 +18,12 @@ public:
   bool has(ReleaseFile file) const { return m_paths.contains(file); }
 
   /// A file that the release lacks reads as empty; one that cannot be opened is a Failure.
-  void read(ReleaseFile file, const std::function<void(FixedWidthReader&)>& work) const;
-  /// For the small files: every line, as a row of the table.
+  void forEachLine(ReleaseFile file, const std::function<void(const FixedWidthLine&)>& visit) const;
+  /// The same, with each line as a row of the table.
+  void forEachRow(ReleaseFile file, const Layout& table, const std::function<void(const Record&)>& visit) const;
   std::vector<Record> rows(ReleaseFile file, const Layout& table) const;
+
+  LineParser parser(ReleaseFile file, const Layout& row) const { return {releaseLayout(m_breed, file), row}; }
 
 private:
   Breed m_breed;

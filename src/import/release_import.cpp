@@ -3,7 +3,6 @@
 #include "base/failure.h"
 #include "data/config.h"
 #include "import/bull_import.h"
-#include "import/conversion.h"
 #include "import/saved_set_merge.h"
 
 #include <algorithm>
@@ -13,13 +12,8 @@ namespace {
 
 // A table whose file the release lacks keeps its rows.
 void refill(Database& database, const Layout& table, const Release& release, ReleaseFile file) {
-  release.read(file, [&](FixedWidthReader& reader) {
-    const Conversion convert(releaseLayout(release.breed(), file), table);
-    database.refill(table, [&](const Database::Visit& append) {
-      while (const auto record = reader.next())
-        append(convert(*record));
-    });
-  });
+  if (release.has(file))
+    database.refill(table, [&](const Database::Visit& append) { release.forEachRow(file, table, append); });
 }
 
 QDate latestPublication(const Database& database, Breed breed) {

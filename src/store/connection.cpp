@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
@@ -37,14 +38,20 @@ QString reasonFor(const SQLite::Exception& error) {
   }
 }
 
+double storedNumber(const Value& value) {
+  if (const auto* figure = std::get_if<double>(&value))
+    return *figure;
+  if (const auto* day = std::get_if<QDate>(&value))
+    return digitsOf(*day);
+  return std::get<bool>(value) ? 1 : 0;
+}
+
 Value valueOf(const SQLite::Column& column, FieldType type) {
   switch (type) {
     case FieldType::number:
       return column.getDouble();
-    case FieldType::date: {
-      const int digits = column.getInt();
-      return digits == 0 ? QDate() : QDate(digits / 10000, digits / 100 % 100, digits % 100);
-    }
+    case FieldType::date:
+      return dateOf(column.getInt());
     case FieldType::logical:
       return column.getInt() != 0;
     case FieldType::text:
@@ -80,16 +87,41 @@ Failure Connection::failureOf(const QString& path, const SQLite::Exception& erro
 void bindValues(SQLite::Statement& statement, const std::vector<Value>& values) {
   int place = 0;
   for (const Value& value : values) {
-    ++place;
-    if (const auto* figure = std::get_if<double>(&value))
-      statement.bind(place, *figure);
-    else if (const auto* text = std::get_if<QString>(&value))
-      statement.bind(place, text->toStdString());
-    else if (const auto* day = std::get_if<QDate>(&value))
-      statement.bind(place, day->isValid() ? day->year() * 10000 + day->month() * 100 + day->day() : 0);
+    if (const auto* text = std::get_if<QString>(&value))
+      statement.bind(++place, text->toStdString());
     else
-      statement.bind(place, std::get<bool>(value) ? 1 : 0);
+      statement.bind(++place, storedNumber(value));
   }
+}
+
+Inserter::Inserter(Connection& connection, const Layout& table) : m_texts(table.fields().size()) {
+  sqlite3* handle = connection.handle().getHandle();
+  if (sqlite3_prepare_v2(handle, qUtf8Printable(sql::insert(table)), -1, &m_statement, nullptr) != SQLITE_OK)
+    throw SQLite::Exception(handle);
+}
+
+Inserter::~Inserter() {
+  sqlite3_finalize(m_statement);
+}
+
+void Inserter::insert(const Record& row) {
+  if (row.values().size() != m_texts.size())
+    throw SQLite::Exception("row of another table", SQLITE_RANGE);
+  QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+  int place = 0;
+  for (const Value& value : row.values()) {
+    std::vector<char>& utf8 = m_texts[static_cast<size_t>(place++)];
+    if (const auto* text = std::get_if<QString>(&value)) {
+      utf8.resize(std::max(utf8.size(), static_cast<size_t>(encoder.requiredSpace(text->size())) + 1));
+      const auto size = encoder.appendToBuffer(utf8.data(), *text) - utf8.data();
+      sqlite3_bind_text(m_statement, place, utf8.data(), static_cast<int>(size), SQLITE_STATIC);
+    } else {
+      sqlite3_bind_double(m_statement, place, storedNumber(value));
+    }
+  }
+  sqlite3_step(m_statement);
+  if (sqlite3_reset(m_statement) != SQLITE_OK)
+    throw SQLite::Exception(sqlite3_db_handle(m_statement));
 }
 
 Record readRecord(SQLite::Statement& statement, const Layout& layout) {

@@ -40,6 +40,20 @@ private:
 /// Binds from the first parameter on. Dates are stored as the number YYYYMMDD, and no date as 0.
 void bindValues(SQLite::Statement& statement, const std::vector<Value>& values);
 
+/// Appends rows to a table. An import passes millions of values through it, so it allocates nothing for them.
+class Inserter {
+public:
+  Inserter(Connection& connection, const Layout& table);
+  ~Inserter();
+  Q_DISABLE_COPY_MOVE(Inserter)
+
+  void insert(const Record& row);
+
+private:
+  sqlite3_stmt* m_statement = nullptr;
+  std::vector<std::vector<char>> m_texts;  ///< By field; SQLite reads them in place.
+};
+
 /// The statement's current row: the row id, then the layout's fields.
 Record readRecord(SQLite::Statement& statement, const Layout& layout);
 

@@ -189,22 +189,19 @@ void Database::insert(std::span<const Record> records) {
 
 void Database::insertAll(const Layout& table, const std::function<void(const Visit&)>& produce) {
   write(table, [&] {
-    auto statement = m_connection->prepare({sql::insert(table)});
-    produce([&](const Record& record) {
-      bindValues(statement, record.values());
-      statement.exec();
-      statement.reset();
-    });
+    Inserter inserter(*m_connection, table);
+    produce([&](const Record& record) { inserter.insert(record); });
   });
 }
 
 void Database::refill(const Layout& table, const std::function<void(const Visit&)>& produce) {
-  // The old rows go last. Were their pages written over, each would first have to be copied into the journal.
+  // Many old rows are set aside and go last: were their pages written over, each would be copied into the journal first.
+  constexpr int manyRows = 5'000;
+  const QString name = sql::quoted(table.name());
   const QString former = sql::quoted("former_" + table.name());
   transaction([&] {
-    dropTags(table);
-    if (hasTable(table))
-      m_connection->execute({"ALTER TABLE " + sql::quoted(table.name()) + " RENAME TO " + former});
+    const bool isLarge = hasTable(table) && count(table) >= manyRows;
+    m_connection->execute({isLarge ? "ALTER TABLE " + name + " RENAME TO " + former : "DROP TABLE IF EXISTS " + name});
     m_connection->execute({sql::createTable(table, false)});
     insertAll(table, produce);
     m_connection->execute({"DROP TABLE IF EXISTS " + former});

@@ -5,6 +5,7 @@
 #include "base/windows_1252.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vobrant {
 namespace {
@@ -30,43 +31,59 @@ QDate dateIn(std::string_view text) {
   int digits = 0;
   for (char digit : text)
     digits = digits * 10 + (digit - '0');
-  return {digits / 10000, digits / 100 % 100, digits % 100};
+  return dateOf(digits);
 }
 
-bool hasMoreDecimals(std::string_view number, int decimals) {
-  return number.end() - std::ranges::find(number, '.') > decimals + 1;
+// Nearly every number comes right-aligned and with all its decimals. That form is read without branching on its
+// characters, in a third of the time that parseNumber takes. Gives the digits, signed, as one whole number.
+bool readUsualNumber(QByteArrayView bytes, const Field& field, std::int64_t& digits) {
+  if (bytes.size() != field.width || bytes.size() > std::numeric_limits<double>::digits10)
+    return false;
+  const qsizetype point = field.decimals > 0 ? field.width - field.decimals - 1 : -1;
+  bool isUsual = true, isDigit = false, hasBegun = false, isNegative = false;
+  digits = 0;
+  for (qsizetype place = 0; place < field.width; ++place) {
+    const char byte = bytes[place];
+    if (place == point) {
+      isUsual &= byte == '.';
+    } else {
+      const bool isBlank = byte == ' ', isMinus = byte == '-';
+      isDigit = static_cast<unsigned char>(byte - '0') < 10;
+      isUsual &= isDigit | ((isBlank | isMinus) & !hasBegun);
+      isNegative |= isMinus;
+      digits = digits * 10 + isDigit * (byte - '0');
+    }
+    hasBegun |= byte != ' ';
+  }
+  digits *= 1 - 2 * isNegative;
+  return isUsual & isDigit;
 }
 
-// Adds the value that the text stands for. Otherwise says what it should have been.
-const char* addValue(std::vector<Value>& values, const Field& field, std::string_view text) {
-  if (text.empty()) {
-    values.push_back(blankValue(field.type));
+// Gives `value` what the bytes stand for. Otherwise says what they should have been.
+const char* read(Value& value, const Field& field, QByteArrayView bytes, double scale) {
+  if (std::int64_t digits; field.type == FieldType::number && readUsualNumber(bytes, field, digits)) {
+    std::get<double>(value) = static_cast<double>(digits) / scale;
     return nullptr;
   }
+  const std::string_view text = withoutFilling(bytes);
   switch (field.type) {
     case FieldType::number: {
-      const auto figure = parseNumber(text);
-      if (!figure)
-        return "un numero";
-      values.emplace_back(hasMoreDecimals(text, field.decimals) ? roundTo(*figure, field.decimals) : *figure);
-      break;
+      const auto figure = text.empty() ? 0 : parseNumber(text);
+      std::get<double>(value) = roundTo(figure.value_or(0) * std::pow(10, field.decimals)) / scale;
+      return figure ? nullptr : "un numero";
     }
-    case FieldType::date: {
-      const QDate day = dateIn(text);
-      if (!day.isValid())
-        return "una data";
-      values.emplace_back(day);
-      break;
-    }
+    case FieldType::date:
+      std::get<QDate>(value) = dateIn(text);
+      return text.empty() || std::get<QDate>(value).isValid() ? nullptr : "una data";
     case FieldType::logical:
-      if (text != "T" && text != "F")
-        return "T o F";
-      values.emplace_back(text == "T");
-      break;
+      std::get<bool>(value) = text == "T";
+      return text.empty() || text == "T" || text == "F" ? nullptr : "T o F";
     case FieldType::text:
-      values.emplace_back(fromWindows1252(QByteArrayView(text.data(), std::ssize(text))));
       break;
   }
+  QString& characters = std::get<QString>(value);
+  characters.resize(std::ssize(text));
+  std::ranges::transform(text, characters.data(), [](char byte) { return fromWindows1252(byte); });
   return nullptr;
 }
 
@@ -75,7 +92,7 @@ QByteArray written(const Field& field, const Value& value) {
     return plainNumber(*figure, field.decimals).toLatin1().rightJustified(field.width);
   if (const auto* day = std::get_if<QDate>(&value))
     return day->isValid()
-               ? QByteArray::number(day->year() * 10000 + day->month() * 100 + day->day()).rightJustified(8, '0')
+               ? QByteArray::number(digitsOf(*day)).rightJustified(8, '0')
                : QByteArray();
   if (const auto* flag = std::get_if<bool>(&value))
     return *flag ? "T" : "F";
@@ -89,57 +106,27 @@ QByteArrayView FixedWidthLine::part(qsizetype start, qsizetype width) const {
   return {bytes.constData() + start, std::min(width, bytes.size() - start)};
 }
 
-Record parseLine(const FixedWidthLine& line, const Layout& layout) {
-  const auto refusal = [&](const Field& field, const QString& reason) {
-    return Failure(
-        QString("%1, riga %2, campo %3: %4").arg(layout.name(), QString::number(line.number), field.name, reason));
-  };
-  const Fields& fields = layout.fields();
-  if (line.hasTextBeyond)
-    throw refusal(fields.back(), "testo oltre la fine del record");
-  std::vector<Value> values;
-  values.reserve(fields.size());
-  qsizetype start = 0;
-  for (const Field& field : fields) {
-    const QByteArrayView bytes = line.part(start, field.width);
-    if (!line.isEnded && bytes.size() < field.width)
-      throw refusal(field, "il file è troncato");
-    if (const char* expected = addValue(values, field, withoutFilling(bytes)))
-      throw refusal(field, QString("\"%1\" non è %2").arg(fromWindows1252(bytes).trimmed(), expected));
-    start += field.width;
-  }
-  return {layout, 0, std::move(values)};
-}
+LineReader::LineReader(QIODevice& device, const Layout& file)
+    : m_device(device), m_fileName(file.name()), m_width(lineWidth(file)), m_block(blockSize, Qt::Uninitialized) {}
 
-FixedWidthReader::FixedWidthReader(QIODevice& device, Layout layout)
-    : m_device(device),
-      m_layout(std::move(layout)),
-      m_width(lineWidth(m_layout)),
-      m_block(blockSize, Qt::Uninitialized) {}
-
-std::optional<Record> FixedWidthReader::next() {
-  const auto line = nextLine();
-  return line ? std::optional(parseLine(*line, m_layout)) : std::nullopt;
-}
-
-std::optional<FixedWidthLine> FixedWidthReader::nextLine() {
+std::optional<FixedWidthLine> LineReader::next() {
   auto line = anyLine();
   while (line && !line->hasTextBeyond && withoutFilling(line->bytes).empty())
     line = anyLine();
   return line;
 }
 
-bool FixedWidthReader::fill() {
+bool LineReader::fill() {
   if (m_unread.isEmpty()) {
     const qint64 size = m_device.read(m_block.data(), m_block.size());
     if (size < 0)
-      throw Failure(QString("%1, riga %2: errore di lettura").arg(m_layout.name()).arg(m_lineCount + 1));
+      throw Failure(QString("%1, riga %2: errore di lettura").arg(m_fileName).arg(m_lineCount + 1));
     m_unread = QByteArrayView(m_block).first(size);
   }
   return !m_unread.isEmpty();
 }
 
-std::optional<FixedWidthLine> FixedWidthReader::anyLine() {
+std::optional<FixedWidthLine> LineReader::anyLine() {
   if (!fill())
     return std::nullopt;
   FixedWidthLine line{.isEnded = false};
@@ -162,6 +149,31 @@ std::optional<FixedWidthLine> FixedWidthReader::anyLine() {
   line.bytes.truncate(m_width);
   line.number = ++m_lineCount;
   return line;
+}
+
+LineParser::LineParser(Layout file, const Layout& row) : m_file(std::move(file)) {
+  qsizetype start = 0;
+  for (const Field& field : m_file.fields()) {
+    const auto place = row.find(field.name);
+    m_steps.push_back({&field, start, place, place ? std::pow(10, row.fields()[*place].decimals) : 1});
+    start += field.width;
+  }
+}
+
+void LineParser::parse(const FixedWidthLine& line, Record& row) const {
+  const auto refusal = [&](const Field& field, const QString& reason) {
+    return Failure(
+        QString("%1, riga %2, campo %3: %4").arg(m_file.name(), QString::number(line.number), field.name, reason));
+  };
+  if (line.hasTextBeyond)
+    throw refusal(m_file.fields().back(), "testo oltre la fine del record");
+  for (const auto& [field, start, place, scale] : m_steps) {
+    const QByteArrayView bytes = line.part(start, field->width);
+    if (!line.isEnded && bytes.size() < field->width)
+      throw refusal(*field, "il file è troncato");
+    if (const char* expected = place ? read(row.m_values[*place], *field, bytes, scale) : nullptr)
+      throw refusal(*field, QString("\"%1\" non è %2").arg(fromWindows1252(bytes).trimmed(), expected));
+  }
 }
 
 QByteArray fixedWidthLine(const Record& record) {

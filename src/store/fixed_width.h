@@ -19,29 +19,46 @@ struct FixedWidthLine {
   QByteArrayView part(qsizetype start, qsizetype width) const;
 };
 
-/// A line that is not a record is a Failure that names the file (the layout's name), the line and the field.
-Record parseLine(const FixedWidthLine& line, const Layout& layout);
-
-/// Reads from an open device, skipping blank lines.
-class FixedWidthReader {
+/// Reads the lines of an open device, skipping the blank ones. The layout's name is taken for the file's.
+class LineReader {
 public:
-  FixedWidthReader(QIODevice& device, Layout layout);
+  LineReader(QIODevice& device, const Layout& file);
 
   /// Nothing at the end of the file.
-  std::optional<Record> next();
-  /// For those who parse the lines later, or in an order of their own.
-  std::optional<FixedWidthLine> nextLine();
+  std::optional<FixedWidthLine> next();
 
 private:
   bool fill();
   std::optional<FixedWidthLine> anyLine();
 
   QIODevice& m_device;
-  Layout m_layout;
+  QString m_fileName;
   qsizetype m_width;
   QByteArray m_block;
   QByteArrayView m_unread;
   qint64 m_lineCount = 0;
+};
+
+/// Takes the fields of a file's lines into the fields of the same names of a row, and passes over the others. A number
+/// that the file has whole and the row with decimals was written without its point: 987 becomes 98.7.
+class LineParser {
+public:
+  LineParser(Layout file, const Layout& row);
+
+  /// Writes over the row, which costs far less than making a new one. A line that is not a record is a Failure that
+  /// names the file, the line and the field.
+  void parse(const FixedWidthLine& line, Record& row) const;
+
+private:
+  struct Step {
+    const Field* field;
+    qsizetype start;
+    std::optional<size_t> place;
+    double scale;  ///< Ten to the power of the decimals in the row.
+  };
+
+  Layout m_file;
+  std::vector<Step> m_steps;
 };
 
 /// The record as one line, ending in CR LF. A number that is too wide for its field is a Failure.

@@ -34,6 +34,16 @@ Value blankValue(FieldType type) {
   return QString();
 }
 
+int digitsOf(QDate day) {
+  int year = 0, month = 0, dayOfMonth = 0;
+  day.getDate(&year, &month, &dayOfMonth);
+  return year * 10000 + month * 100 + dayOfMonth;
+}
+
+QDate dateOf(int digits) {
+  return digits == 0 ? QDate() : QDate(digits / 10000, digits / 100 % 100, digits % 100);
+}
+
 Record::Record(Layout layout, const Assignments& assignments) : m_layout(std::move(layout)) {
   m_values.reserve(m_layout.fields().size());
   for (const Field& field : m_layout.fields())

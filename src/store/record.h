@@ -21,6 +21,10 @@ struct Value : std::variant<QString, double, QDate, bool> {
 
 Value blankValue(FieldType type);
 
+/// A date as the number YYYYMMDD, and back. No date is 0.
+int digitsOf(QDate day);
+QDate dateOf(int digits);
+
 /// Fields and their values, as in {{"stato", "PR"}, {"ilqm", 3100}}.
 using Assignments = std::vector<std::pair<QString, Value>>;
 
@@ -56,6 +60,8 @@ public:
   Record as(const Layout& other) const;
 
 private:
+  friend class LineParser;
+
   Layout m_layout;
   RowId m_id = 0;
   std::vector<Value> m_values;

@@ -21,14 +21,16 @@ std::vector<Layout> everyRecord() {
   return records;
 }
 
-void checkRoundTrip(const Record& record) {
+void checkRoundTrip(const LineParser& parser, const Record& record) {
   FixedWidthLine line;
   try {
     line.bytes = fixedWidthLine(record).chopped(2);
   } catch (const Failure&) {
     return;  // "99999" fits a field of five, but not with its two decimals.
   }
-  if (parseLine(line, record.layout()).values() != record.values())
+  Record again(record.layout());
+  parser.parse(line, again);
+  if (again.values() != record.values())
     std::abort();
 }
 
@@ -41,16 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
   QByteArray bytes(data + 1, static_cast<qsizetype>(size - 1));
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
-  FixedWidthReader reader(file, records[static_cast<unsigned char>(data[0]) % records.size()]);
-  for (;;) {
-    std::optional<Record> record;
+  Record record(records[static_cast<unsigned char>(data[0]) % records.size()]);
+  LineReader reader(file, record.layout());
+  const LineParser parser(record.layout(), record.layout());
+  while (const auto line = reader.next()) {
     try {
-      record = reader.next();
+      parser.parse(*line, record);
     } catch (const Failure&) {
-      return 0;
+      continue;
     }
-    if (!record)
-      return 0;
-    checkRoundTrip(*record);
+    checkRoundTrip(parser, record);
   }
+  return 0;
 }

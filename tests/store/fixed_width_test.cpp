@@ -12,10 +12,11 @@ const Layout cows("COWS.DAT", {chars("nome", 5), number("peso", 6, 2), date("nat
 std::vector<Record> recordsIn(QByteArray bytes) {
   QBuffer file(&bytes);
   file.open(QIODevice::ReadOnly);
-  FixedWidthReader reader(file, cows);
+  LineReader reader(file, cows);
+  const LineParser parser(cows, cows);
   std::vector<Record> records;
-  while (auto record = reader.next())
-    records.push_back(std::move(*record));
+  for (Record cow(cows); const auto line = reader.next(); records.push_back(cow))
+    parser.parse(*line, cow);
   return records;
 }
 
