@@ -2,6 +2,7 @@
 
 #include "app/choosers.h"
 #include "app/list_summary.h"
+#include "app/search.h"
 #include "app/wiring.h"
 #include "ui/captions.h"
 #include "ui/controls.h"
@@ -12,10 +13,6 @@ namespace {
 
 // The logos of the empty archive, in the order in which they stand.
 constexpr std::array associations{Breed::frisona, Breed::bruna, Breed::pezzataRossa, Breed::jersey};
-
-bool offersSearch(Breed breed) {
-  return breed == Breed::frisona || breed == Breed::bruna;
-}
 
 }  // namespace
 
@@ -94,7 +91,7 @@ void MainScreen::activated() {
     tile.frame->setEnabled(config.razza.has_value());
   if (wasEmpty && config.razza)
     m_open.button->setFocus();
-  m_search.frame->setVisible(config.razza && offersSearch(breedOf(*config.razza)));
+  m_search.frame->setVisible(config.razza && searchProfile(breedOf(*config.razza)));
   for (PictureView* logo : m_logos.sliced(1))
     logo->setVisible(!config.razza);
   if (config.razza)

@@ -1,9 +1,11 @@
 #include "app/wiring.h"
 
+#include "app/search_screen.h"
 #include "base/failure.h"
 #include "cards/all_cards.h"
 #include "cards/view/card_screen.h"
 #include "import/import_screen.h"
+#include "lists/browser.h"
 #include "printing/print_dialog.h"
 #include "selection/filter_dialog.h"
 #include "selection/index_builder.h"
@@ -11,15 +13,21 @@
 namespace vobrant {
 
 void Wiring::openImport() {
-  openImportScreen(m_shell);
+  openImportScreen(m_shell, [this](Breed renewed) {
+    for (List list : listsOf(renewed))
+      m_memories[list] = {};
+  });
 }
 
-void Wiring::openBrowser(List) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openBrowser(List list) {
+  const GenomicMode mode = m_shell.workspace.config().genomica;
+  m_shell.screens.open(std::make_unique<Browser>(m_shell, *this, browserProfile(list, mode), m_memories[list]));
 }
 
 void Wiring::openSearch() {
-  throw Failure("Funzione non ancora disponibile");
+  const std::optional<List> current = m_shell.workspace.config().razza;
+  if (const auto profile = current ? searchProfile(breedOf(*current)) : std::nullopt)
+    openSearchScreen(m_shell, *this, *profile);
 }
 
 void Wiring::openCard(VistaLista& view, Navigation navigation, Then then) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lists/browsing.h"
 #include "lists/list_opener.h"
 #include "ui/shell.h"
 
@@ -24,6 +25,7 @@ public:
 private:
   Shell& m_shell;
   ListContext m_context;
+  std::map<List, ListMemory> m_memories;
 };
 
 }  // namespace vobrant

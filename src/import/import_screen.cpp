@@ -26,7 +26,7 @@ constexpr std::array options{Option{"KERDO", Breed::frisona}, Option{"MIVET", Br
 
 class ImportScreen final : public Screen {
 public:
-  explicit ImportScreen(Shell& shell) : Screen(shell, screenName, Kind::floating) {
+  ImportScreen(Shell& shell, OnRenewed onRenewed) : Screen(shell, screenName, Kind::floating), m_onRenewed(std::move(onRenewed)) {
     setCaption("Utility");
     setDesignSize({340, 0});
     QWidget* choices = makeChoices();
@@ -64,22 +64,25 @@ private:
     if (!breed) {
       const WaitCursor waiting;
       rebuildIndexes(workspace().database());
+      std::ranges::for_each(allBreeds, m_onRenewed);
     } else if (const auto folder = shell().desktop.chooseFolder()) {
       const WaitCursor waiting;
-      importRelease(workspace().database(), *breed, *folder);
+      if (importRelease(workspace().database(), *breed, *folder) == ImportOutcome::loaded)
+        m_onRenewed(*breed);
     }
   }
 
+  OnRenewed m_onRenewed;
   QButtonGroup* m_choices = new QButtonGroup(this);
 };
 
 }  // namespace
 
-void openImportScreen(Shell& shell) {
+void openImportScreen(Shell& shell, OnRenewed onRenewed) {
   if (Screen* open = shell.screens.find(screenName))
     open->raise();
   else
-    shell.screens.open(std::make_unique<ImportScreen>(shell));
+    shell.screens.open(std::make_unique<ImportScreen>(shell, std::move(onRenewed)));
 }
 
 }  // namespace vobrant

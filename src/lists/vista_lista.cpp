@@ -50,6 +50,8 @@ void VistaLista::next() {
   read([this] {
     if (position() && *position() + 1 < size())
       select(*position() + 1);
+    else if (!position() && current())
+      select(0);
   });
 }
 
@@ -129,6 +131,8 @@ void VistaLista::step(const std::function<void()>& change) {
     Q_EMIT rowsChanged();
   if (otherRows || idOf(m_state) != idOf(before))
     Q_EMIT currentChanged();
+  if (before.revision && m_state.revision != before.revision)
+    Q_EMIT releaseChanged();
 }
 
 bool VistaLista::isStale() const {

@@ -47,7 +47,8 @@ public:
   bool goToBull(const QString& code);
   void first() { goTo(0); }
   void last();
-  /// These stop at the ends. From no position, previous goes to the last bull and next stays.
+  /// These stop at the ends. From no position previous goes to the last bull; next goes to the first when the current
+  /// bull is outside the view, and stays when there is none.
   void previous();
   void next();
 
@@ -65,6 +66,8 @@ public:
   void read(const std::function<void()>& work = {});
 
 Q_SIGNALS:
+  /// The view has taken up what another copy imported. It comes after the two signals below.
+  void releaseChanged();
   /// Other bulls, or the same in another order. `currentChanged` follows.
   void rowsChanged();
   void currentChanged();

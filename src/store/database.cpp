@@ -120,6 +120,10 @@ void Database::snapshot(const std::function<void()>& work) const {
 }
 
 void Database::write(const Layout& table, const std::function<void()>& work) {
+  if (m_ownTables.contains(table.name())) {
+    enclose("BEGIN", work);
+    return;
+  }
   transaction([&] {
     m_connection->execute(
         {"INSERT INTO revisions VALUES (?, 1) ON CONFLICT DO UPDATE SET revision = revision + 1", {table.name()}});
@@ -209,6 +213,11 @@ void Database::refill(const Layout& table, const std::function<void(const Visit&
   });
 }
 
+void Database::copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
+                    const Assignments& constants) {
+  write(target, [&] { m_connection->execute(sql::copy(source, condition, fields, target, constants)); });
+}
+
 void Database::update(std::span<const Record> records) {
   if (records.empty())
     return;
@@ -237,8 +246,10 @@ bool Database::hasTable(const Layout& table) const {
 }
 
 void Database::createTable(const Layout& table, Sharing sharing) {
+  const bool temporary = sharing == Sharing::thisCopy;
+  if (temporary)
+    m_ownTables << table.name();
   write(table, [&] {
-    const bool temporary = sharing == Sharing::thisCopy;
     m_connection->execute({QString("DROP TABLE IF EXISTS ") + (temporary ? "temp." : "") + sql::quoted(table.name())});
     m_connection->execute({sql::createTable(table, temporary)});
     buildTags(table);

@@ -2,6 +2,8 @@
 
 #include "store/query.h"
 
+#include <QSet>
+
 #include <chrono>
 #include <functional>
 #include <span>
@@ -51,12 +53,16 @@ public:
   void insertAll(const Layout& table, const std::function<void(const Visit& append)>& produce);
   /// The same, in place of all the rows. The tags are built once, at the end, which is much faster for many rows.
   void refill(const Layout& table, const std::function<void(const Visit& append)>& produce);
+  /// Appends the named fields of the rows that meet the condition to another table, with the same constants in each.
+  void copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
+            const Assignments& constants = {});
   /// Writes records back to the rows from which they were read.
   void update(std::span<const Record> records);
   void update(const Layout& table, const Assignments& assignments, const Condition& condition = {});
   void remove(const Layout& table, const Condition& condition = {});
 
-  /// A table that only this copy sees lives until the file is closed.
+  /// A table that only this copy sees lives until the file is closed. Writing it waits for no other copy, and has no
+  /// revision.
   enum class Sharing { everyCopy, thisCopy };
   bool hasTable(const Layout& table) const;
   /// Makes the table, empty and with its tags, in place of any other of that name.
@@ -78,6 +84,7 @@ private:
   void enclose(const char* begin, const std::function<void()>& work) const;
 
   std::unique_ptr<Connection> m_connection;
+  QSet<QString> m_ownTables;
 };
 
 }  // namespace vobrant

@@ -157,6 +157,21 @@ QString insert(const Layout& layout) {
       .arg(quoted(layout.name()), names.join(", "), QStringList(names.size(), "?").join(", "));
 }
 
+Command copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
+             const Assignments& constants) {
+  QStringList names = namesOf(target.only(fields).fields());
+  QStringList values = namesOf(source.only(fields).fields());
+  Command command;
+  for (const auto& [field, value] : constants) {
+    names << quoted(target.field(field).name);
+    values << "?";
+    command.parameters.push_back(value);
+  }
+  command.text = QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 NOT INDEXED")
+                     .arg(quoted(target.name()), names.join(", "), values.join(", "), quoted(source.name()));
+  return restricted(std::move(command), source, condition);
+}
+
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition) {
   QStringList names;
   for (const auto& assignment : assignments)

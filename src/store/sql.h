@@ -29,6 +29,8 @@ QString selectById(const Layout& layout, const Fields& columns);
 Command count(const Layout& layout, const Condition& condition);
 
 QString insert(const Layout& layout);
+Command copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
+ const Assignments& constants);
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition);
 QString updateById(const Layout& layout);
 Command remove(const Layout& layout, const Condition& condition);

@@ -41,6 +41,11 @@ void Screen::setCaption(const QString& caption) {
   setAccessibleName(caption);
 }
 
+void Screen::stepAside() {
+  m_isAside = true;
+  hide();
+}
+
 QSize Screen::sizeHint() const {
   return QFrame::sizeHint().expandedTo(m_designSize * theme::scaleOf(this));
 }

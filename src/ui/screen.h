@@ -48,6 +48,9 @@ protected:
   void setCaption(const QString& caption);
   void setDesignSize(QSize size) { m_designSize = size; }
 
+  /// Hides the screen until the modal screens above it have closed.
+  void stepAside();
+
   /// Every reaction to the user goes through one of these, so that a Failure becomes a stop box.
   bool attempt(const Action& action) const { return m_shell.desktop.attempt(action); }
   void onClick(QAbstractButton* button, Action action);
@@ -68,6 +71,7 @@ private:
   QLabel* m_caption;
   QVBoxLayout* m_body;
   QSize m_designSize;
+  bool m_isAside = false;
   QPoint m_grip;    ///< Where the caption was grabbed.
   QPoint m_offset;  ///< How far the user has moved it from the centre.
 };

@@ -123,7 +123,8 @@ void ScreenStack::arrange() {
       screen.setEnabled(!blocked);
       place(screen);
     }
-    screen.setVisible(!covered);
+    screen.m_isAside = screen.m_isAside && blocked;
+    screen.setVisible(!covered && !screen.m_isAside);
     covered = covered || screen.kind() == Screen::Kind::page;
     blocked = blocked || screen.kind() != Screen::Kind::floating;
   }

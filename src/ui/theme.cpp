@@ -80,7 +80,7 @@ QString styleSheet(double scale) {
 
 void setRole(QWidget* widget, Role role) {
   constexpr std::array names{"plain",   "muted", "strong", "heading",    "title",  "display",   "box",  "panel",
-                             "primary", "tile",  "rule",   "captionBar", "figure", "darkPanel", "popup"};
+                             "primary", "tile", "toggle", "rule",   "captionBar", "figure", "darkPanel", "popup"};
   widget->setProperty("role", names[static_cast<size_t>(role)]);
 }
 

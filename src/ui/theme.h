@@ -35,6 +35,7 @@ enum class Role {
   panel,       ///< A white, rounded frame.
   primary,     ///< The button that does what the screen is for.
   tile,        ///< A large picture button.
+  toggle,      ///< A button whose caption is red while it is on.
   rule,        ///< A thin separating line.
   captionBar,  ///< The caption of a screen.
   figure,      ///< The figure that a breeder looks for first.

@@ -17,6 +17,7 @@ void showCards(Gallery& gallery);
 /// Every enabled page of one card, what it opens, and its report.
 void showCard(Gallery& gallery, const cards::Card& card);
 
+void showLists(Gallery& gallery);
 void showSelection(Gallery& gallery);
 void showPrinting(Gallery& gallery);
 

@@ -17,6 +17,7 @@ struct Area {
 
 constexpr std::array areas{
     Area{"frame", showFrame},
+    Area{"lists", showLists},
     Area{"cards", showCards},
     Area{"selection", showSelection},
     Area{"printing", showPrinting},

@@ -1,0 +1,25 @@
+#include "lists/bull_grid.h"
+
+namespace vobrant {
+
+BullGrid::BullGrid(const QString& name, Shell& shell, VistaLista& view, Dictionary texts)
+    : RecordGrid(name, shell, view.layout(), std::move(texts)), m_view(view) {
+  connect(&view, &VistaLista::rowsChanged, this, &BullGrid::showRows);
+  connect(&view, &VistaLista::currentChanged, this, [this] { showRow(m_view.position()); });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &shell](const QModelIndex& cell) {
+    if (cell.isValid() && cell.row() != m_view.position() && !shell.desktop.attempt([&] { m_view.goTo(cell.row()); }))
+      showRow(m_view.position());
+  });
+  showRows();
+}
+
+void BullGrid::setColumns(GridColumns columns, RowColours rowColours) {
+  RecordGrid::setColumns(std::move(columns), std::move(rowColours));
+  showRow(m_view.position());
+}
+
+void BullGrid::showRows() {
+  setRows(m_view.size(), [this](int from, int count) { return m_view.page(from, count, m_view.layout()); });
+}
+
+}  // namespace vobrant

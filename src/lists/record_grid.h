@@ -1,0 +1,50 @@
+#pragma once
+
+#include "lists/record_model.h"
+#include "ui/grid.h"
+
+namespace vobrant {
+
+/// A grid of any number of bulls, whose columns fill its width and never cut a figure.
+class RecordGrid : public Grid {
+  Q_OBJECT
+
+public:
+  /// The headers of the columns are looked up in `texts`.
+  RecordGrid(const QString& name, Shell& shell, Layout layout, Dictionary texts);
+
+  /// The current row stays.
+  void setColumns(GridColumns columns, RowColours rowColours = {});
+  /// No row is current afterwards.
+  void setRows(int count, RecordModel::Fetch fetch);
+  /// Draws lines between the columns only.
+  void dropRowLines();
+
+  const RecordModel& records() const { return *m_model; }
+  /// Highlights the row, or none, and brings it into sight.
+  void showRow(std::optional<int> row);
+
+  QSize sizeHint() const override;
+
+Q_SIGNALS:
+  /// The user has double-clicked the current row in a column that opens its card.
+  void cardWanted();
+
+protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+private:
+  void toggleTick(int row, const GridColumn& column);
+  int neededWidth(int column) const;
+  void fitColumns();
+
+  Dictionary m_texts;
+  RecordModel* m_model;
+  std::vector<int> m_longestSeen;  ///< For each column, in characters.
+};
+
+}  // namespace vobrant
