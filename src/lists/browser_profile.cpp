@@ -60,8 +60,8 @@ void insertAfter(GridColumns& columns, const QString& field, const GridColumns& 
   columns.insert(before == columns.end() ? columns.begin() : before + 1, inserted.begin(), inserted.end());
 }
 
-QString positionFieldOf(const std::vector<Ranking>& rankings, const QString& tag) {
-  const auto found = std::ranges::find_if(rankings, [&](const Ranking& each) { return tag.startsWith(each.tagStart); });
+QString positionFieldOf(const std::vector<PositionRule>& rankings, const QString& tag) {
+  const auto found = std::ranges::find_if(rankings, [&](const PositionRule& each) { return tag.startsWith(each.tagStart); });
   return found == rankings.end() ? QString() : found->field;
 }
 

@@ -47,7 +47,7 @@ struct Note {
 };
 
 /// The orders whose tag begins so show this field in the position column.
-struct Ranking {
+struct PositionRule {
   QString tagStart;
   QString field;
 };
@@ -84,7 +84,7 @@ struct BrowserProfile {
 
   // Sort orders.
   QString sortGroup;
-  std::vector<Ranking> rankings;  ///< The first is the main one, whose field stands for the position in `columns`.
+  std::vector<PositionRule> rankings;  ///< The first is the main one, whose field stands for the position in `columns`.
   int sortedPositionWidth = 38;
   QString markedOnceSorted;  ///< The field whose column turns yellow when a sort order is first chosen.
 
@@ -143,6 +143,6 @@ Mask thousands();
 void insertAfter(GridColumns& columns, const QString& field, const GridColumns& inserted);
 
 /// The position field of a sort order; empty when it has none.
-QString positionFieldOf(const std::vector<Ranking>& rankings, const QString& tag);
+QString positionFieldOf(const std::vector<PositionRule>& rankings, const QString& tag);
 
 }  // namespace vobrant
