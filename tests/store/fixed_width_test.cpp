@@ -55,6 +55,8 @@ TEST(FixedWidth, RefusesWithFileLineAndField) {
   for (const auto& [line, message] : std::initializer_list<std::pair<QByteArray, QString>>{
            {"LOLA   1,50\n", "peso: \"1,50\" non è un numero"},
            {"LOLA   1 50\n", "peso: \"1 50\" non è un numero"},
+           {"LOLA 1 1.50\n", "peso: \"1 1.50\" non è un numero"},
+           {"LOLA --1.50\n", "peso: \"--1.50\" non è un numero"},
            {"LOLA    1e3\n", "peso: \"1e3\" non è un numero"},
            {"LOLA      -\n", "peso: \"-\" non è un numero"},
            {"LOLA       20230229\n", "nata: \"20230229\" non è una data"},
