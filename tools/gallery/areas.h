@@ -12,6 +12,7 @@ struct Card;
 void showEmptyArchive(Gallery& gallery);
 
 void showFrame(Gallery& gallery);
+void showScraps(Gallery& gallery);
 
 void showCards(Gallery& gallery);
 /// Every enabled page of one card, what it opens, and its report.

@@ -16,11 +16,8 @@ struct Area {
 };
 
 constexpr std::array areas{
-    Area{"frame", showFrame},
-    Area{"lists", showLists},
-    Area{"cards", showCards},
-    Area{"selection", showSelection},
-    Area{"printing", showPrinting},
+    Area{"frame", showFrame}, Area{"scraps", showScraps},       Area{"lists", showLists},
+    Area{"cards", showCards}, Area{"selection", showSelection}, Area{"printing", showPrinting},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {
