@@ -20,4 +20,6 @@ void showCard(Gallery& gallery, const cards::Card& card);
 void showSelection(Gallery& gallery);
 void showPrinting(Gallery& gallery);
 
+void showRetired(Gallery& gallery);
+
 }  // namespace vobrant

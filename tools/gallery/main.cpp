@@ -20,6 +20,7 @@ constexpr std::array areas{
     Area{"cards", showCards},
     Area{"selection", showSelection},
     Area{"printing", showPrinting},
+    Area{"retired", showRetired},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {
