@@ -28,6 +28,11 @@ struct CardWindow {
 
 using Opens = FromBull<CardWindow>;
 
+/// The caption of a chart window: the bull's code at its full width, and one of his names.
+inline QString codeAndName(const Bull& bull, const QString& nameField) {
+  return bull.text("m_sogg").leftJustified(14) + ' ' + bull.record.trimmed(nameField);
+}
+
 /// The same picture for every bull, beside the card.
 inline Opens pictureWindow(QString name, QString picture) {
   return [=](const Bull&) { return CardWindow{.name = name, .contents = {picture}}; };

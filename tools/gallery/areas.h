@@ -22,4 +22,6 @@ void showLists(Gallery& gallery);
 void showSelection(Gallery& gallery);
 void showPrinting(Gallery& gallery);
 
+void showRetired(Gallery& gallery);
+
 }  // namespace vobrant

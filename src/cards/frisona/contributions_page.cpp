@@ -49,9 +49,10 @@ Cells contributionsRow(int place) {
 
 Table typeTable() {
   return {label("c17", "M O  R F O L O G I A"),
-          {label("c18", "I N D I C I"), heading(1), heading(2), heading(3), heading(4), heading(5), heading(6)},
+          {{}, heading(1), heading(2), heading(3), heading(4), heading(5), heading(6)},
           {
-              figuresRow(0),
+              {label("c18", "I N D I C I")},
+figuresRow(0),
               figuresRow(1),
               figuresRow(2),
               figuresRow(3),
@@ -80,7 +81,7 @@ Button chartButton(int place) {
   const auto opens = [=](const Bull& bull) {
     return CardWindow{
         .name = "grafico3",
-        .caption = bull.text("m_sogg").leftJustified(14) + ' ' + bull.record.trimmed("nome_sog_l"),
+        .caption = codeAndName(bull, "nome_sog_l"),
         .title = QString("Contributo all'Indice ") + chartSubjects[place],
         .contents = {Chart{chartTemplate("graph2"), barsOf(contributionSheet(trait, bull.record))}},
     };

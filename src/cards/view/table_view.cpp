@@ -16,6 +16,10 @@ bool holds(const Cell& cell) {
   return std::holds_alternative<Content>(cell.content);
 }
 
+bool isSubheading(const Cells& cells) {
+  return cells.size() == 1 && holds<Label>(cells.front());
+}
+
 std::vector<int> widthsOf(const Table& table) {
   if (!table.widths.empty())
     return table.widths;
@@ -57,7 +61,7 @@ TableView::TableView(const Table& table, Binder& binder) : m_isDark(table.isDark
     addRow(table.headings, true, binder);
   bool isShaded = true;
   for (const Cells& cells : table.rows) {
-    const bool isHeading = cells.size() == 1 && holds<Label>(cells.front());
+    const bool isHeading = isSubheading(cells);
     if (isShaded && !isHeading && !cells.empty())
       m_shadedRows.push_back(m_rowCount);
     isShaded = isHeading || !isShaded;
@@ -78,6 +82,8 @@ void TableView::addRow(const Cells& cells, bool isHeading, Binder& binder) {
     QWidget* widget = makeCell(cells[place], opensColumn, binder);
     if (!widget)
       continue;
+    if (isSubheading(cells))
+      theme::setRole(widget, Role::heading);
     m_grid->addWidget(widget, m_rowCount, static_cast<int>(place));
     if (m_isDark)
       setInk(*widget, isHeading ? headingOnDark : pureWhite);

@@ -34,7 +34,7 @@ WindowScreen::WindowScreen(Shell& shell, const CardWindow& window)
   QHBoxLayout* sheet = row({});
   for (const auto& content : window.contents) {
     if (const auto* picture = std::get_if<QString>(&content))
-      sheet->addWidget(new PictureView("Image1", shell.pictures.picture(*picture), {830, 500}));
+      sheet->addWidget(new PictureView("Image1", shell.pictures.picture(*picture), {770, 462}));
     else
       sheet->addWidget(new ChartView(std::get<Chart>(content)));
   }
