@@ -98,6 +98,8 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
   const auto ticks = std::ranges::find_if(m_model->columns(), &GridColumn::ticks);
   if (event->key() == Qt::Key_Space && ticks != m_model->columns().end() && currentIndex().isValid())
     toggleTick(currentIndex().row(), *ticks);
+  else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid())
+    Q_EMIT cardWanted();
   else if (!event->text().isEmpty() && event->text().front().isPrint())
     event->ignore();  // Qt's search by typed letters would read every row of the list.
   else

@@ -321,7 +321,7 @@ TEST_F(BrowserTest, TakesUpAReleaseThatAnotherCopyImports) {
   loadSample(other, Breed::bruna, 60);
   other.database().update(breedRecordLayout(Breed::bruna), {{"per_it", "Nuova"}});
 
-  grid().scrollToBottom();
+  grid().scrollTo(grid().model()->index(120, 0));
   settle();
   settle();
   QStringList expected;
