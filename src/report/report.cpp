@@ -13,7 +13,7 @@ namespace {
 // The style sheet reads `air`, the padding above and below a row, and `pitch`, the size of fixed-pitch type.
 constexpr int leastAir = 1;
 constexpr int usualAir = 4;
-constexpr int mostAir = 12;
+constexpr int mostAir = 16;
 constexpr int largestPitch = 38;
 constexpr int largestLandscapePitch = 30;  // The sheet is shorter, and is to hold as many lines.
 
