@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/dictionary.h"
 #include "data/lists.h"
+#include "lists/grid_column.h"
 
 #include <map>
 
@@ -20,18 +20,12 @@ struct Weight {
 
 using WeightValues = std::map<QString, double>;
 
-/// Gives the index of a bull, not yet rounded, and may note further figures in its row of the ranking.
-using Scorer = std::function<double(const Record& bull, Record& row)>;
-
-struct RankingColumn {
-  QString field;
-  Caption header;
-  Mask mask;
-
-  /// Every other column holds a figure, as a number or as text.
-  bool holdsNames() const { return field == "nome" || field == "centro_fa"; }
-  bool isCustomIndex() const { return field == "ilqm_c"; }
+struct Score {
+  double index = 0;     ///< Not yet rounded.
+  double kg_protk = 0;  ///< The protein after the kappa-casein premium, where the index has one.
 };
+
+using Scorer = std::function<Score(const Record& bull)>;
 
 /// One total index that the user can weight anew: its formula, its work table and the texts of its builder.
 struct CustomIndex {
@@ -43,16 +37,13 @@ struct CustomIndex {
   std::vector<Weight> weights;
   /// Throws a Failure for weights from which no index can be formed.
   std::function<Scorer(const WeightValues&)> formula;
-  /// The fields that the formula reads beside those that the work table copies.
-  QStringList furtherFields;
+  QStringList formulaFields;
 
   /// Takes from the bull the fields of the same name. Its report is named after it.
   Layout workTable;
   /// The fields that it takes from a bull's field of another name.
   std::map<QString, QString> renamed;
-  /// The numbers that it does not take from the bull.
-  QStringList computed = {"prog", "ilqm_c"};
-  std::vector<RankingColumn> columns;
+  GridColumns columns;
   /// The weights that the report prints, in its order.
   QStringList reportedWeights;
 

@@ -59,15 +59,14 @@ Scorer iteFormula(const WeightValues& values) {
   if (sum == 0)
     throw Failure("Impossibile calcolare l'ITE: la somma dei pesi è zero");
 
-  return [w, sum, premium = values.at("AKCAS")](const Record& bull, Record& row) {
+  return [w, sum, premium = values.at("AKCAS")](const Record& bull) {
     const double protein = proteinWithPremium(bull, premium);
-    row.set(QStringLiteral("kg_protk"), protein);
     double total = 0;
     for (size_t i = 0; i < w.size(); ++i) {
       const Term& term = terms()[i];
       total += w[i] * (term.earnsPremium ? protein / term.trait.unit : term.trait.standardised(bull));
     }
-    return total / sum * officialDeviation;
+    return Score{total / sum * officialDeviation, protein};
   };
 }
 
@@ -95,10 +94,9 @@ CustomIndex customIte() {
                    .highest = 99,
                    .decimals = 0}},
       .formula = iteFormula,
-      .furtherFields = {"kcas"},
+      .formulaFields = {"kcas"},
       .workTable = creato_b(),
       .renamed = {{"nome", "nome_sog_c"}, {"marca", "m_sogg"}, {"gr_kg", "gras_k"}, {"gr_p", "gras_p"}},
-      .computed = {"prog", "ilqm_c", "kg_protk"},
       .columns = {{"prog", header(13, "Prog.")},
                   {"nome", header(1, "Nome")},
                   {"ilqm_c", header(2, "N.PFT"), Mask{"###,###"}},
@@ -118,8 +116,10 @@ CustomIndex customIte() {
       .weightsHeading = label(16, "Peso Indici"),
       .tipStem = "crea_ite",
   };
-  for (const Term& term : terms())
+  for (const Term& term : terms()) {
     index.weights.push_back(term.weight);
+    index.formulaFields << term.trait.field;
+  }
   return index;
 }
 

@@ -69,11 +69,11 @@ Scorer pftFormula(const WeightValues& values) {
   if (square <= 0)
     throw Failure("Impossibile calcolare il PFT: serve almeno un peso diverso da zero oltre a quello del latte");
 
-  return [w, factor = officialDeviation / std::sqrt(square)](const Record& bull, Record&) {
+  return [w, factor = officialDeviation / std::sqrt(square)](const Record& bull) {
     double raw = 0;
     for (size_t i = 0; i < w.size(); ++i)
       raw += w[i] * terms()[i].trait.standardised(bull);
-    return factor * raw;
+    return Score{factor * raw};
   };
 }
 
@@ -116,8 +116,10 @@ CustomIndex customPft() {
       .weightsHeading = label(16, "Peso Indici"),
       .tipStem = "crea_ilqmo",
   };
-  for (const Term& term : terms())
+  for (const Term& term : terms()) {
     index.weights.push_back(term.weight);
+    index.formulaFields << term.trait.field;
+  }
   return index;
 }
 

@@ -1,15 +1,16 @@
 #include "selection/index_builder.h"
 
 #include "base/failure.h"
-#include "lists/navigation_bar.h"
+#include "lists/record_grid.h"
 #include "report/report_preview.h"
-#include "selection/ranking_grid.h"
 #include "selection/ranking_report.h"
 #include "selection/weights_panel.h"
 #include "ui/controls.h"
 #include "ui/wait_cursor.h"
 
 #include <QScopeGuard>
+
+#include <array>
 
 namespace vobrant {
 namespace {
@@ -24,11 +25,12 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
       m_opener(opener),
       m_index(std::move(index)),
       m_texts(workspace().dictionary(breedOf(m_index.list))),
-      m_workTable(workspace(), m_index.workTable),
+      m_ranking(workspace(), m_index),
       m_weights(new WeightsPanel(m_index.weights, m_texts)),
-      m_grid(new RankingGrid(m_index, m_texts, workspace().formats())),
+      m_grid(new RecordGrid("Grid1", shell, m_index.workTable, m_texts)),
       m_counter(makeLabel("n", "0", Role::strong)) {
   setDesignSize({1220, 670});
+  m_grid->setColumns(m_index.columns);
   const auto tip = [this](int number, const QString& text) {
     return m_texts.tip(numberedKey(m_index.tipStem, number), text);
   };
@@ -40,7 +42,7 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
   m_cardButton->setEnabled(false);
   m_reportButton = pictureButton("og03", "print.bmp", tip(3, "Stampa Report"), [this] { preview(); });
   m_reportButton->setEnabled(false);
-  auto* navigation = new NavigationBar(shell, [this](NavigationBar::Step step) { m_grid->step(step); });
+  auto* navigation = new NavigationBar(shell, [this](NavigationBar::Step wanted) { step(wanted); });
 
   body()->addLayout(row({makeLabel("title", m_texts.text(m_index.title), Role::title), Stretch{},
                          makeLabel("notice", m_texts.text(m_index.notice), Role::box)}));
@@ -57,15 +59,15 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
 
 void IndexBuilder::compute() {
   const WaitCursor waiting;
-  const auto countRanked = qScopeGuard([this] { showCount(m_grid->ranking()->size()); });
-  auto ranking = std::make_shared<const Ranking>(m_index, m_weights->values(), m_view, [this](int bulls) {
+  const auto countRanked = qScopeGuard([this] { showCount(m_ranking.size()); });
+  m_ranking.compute(m_weights->values(), m_view, [this](int bulls) {
     if (bulls % bullsPerRepaint == 0) {
       showCount(bulls);
       m_counter->repaint();
     }
   });
-  m_workTable.store(*ranking);
-  m_grid->setRanking(std::move(ranking));
+  m_grid->setRows(m_ranking.size(), [this](int from, int count) { return m_ranking.rows(from, count); });
+  step(NavigationBar::Step::first);
   m_cardButton->setEnabled(true);
   m_reportButton->setEnabled(true);
 }
@@ -74,21 +76,30 @@ void IndexBuilder::showCount(int bulls) {
   m_counter->setText(workspace().formats().grouped(bulls));
 }
 
+void IndexBuilder::step(NavigationBar::Step step) {
+  const int place = m_grid->currentIndex().row();
+  const int last = m_ranking.size() - 1;
+  const std::array targets{0, std::max(place - 1, 0), std::min(place + 1, last), last};
+  if (last >= 0)
+    m_grid->showRow(targets[static_cast<size_t>(step)]);
+  m_grid->setFocus();
+}
+
 void IndexBuilder::openCard() {
-  const auto row = m_grid->current();
-  if (!row)
+  if (!m_grid->currentIndex().isValid())
     return;
-  if (!m_view.goToBull(row->text("marca")))
-    throw Failure(QString("Il toro %1 non è più nella lista").arg(row->text("marca")));
+  const QString code = m_ranking.rows(m_grid->currentIndex().row(), 1).at(0).text("marca");
+  if (!m_view.goToBull(code))
+    throw Failure(QString("Il toro %1 non è più nella lista").arg(code));
   m_opener.openCard(m_view, m_index.cardNavigates ? Navigation::shown : Navigation::hidden,
                     [this] { m_grid->setFocus(); });
 }
 
 void IndexBuilder::preview() {
-  m_grid->step(NavigationBar::Step::first);
+  step(NavigationBar::Step::first);
   const Formats& formats = workspace().formats();
   const ListContext& context = m_opener.context();
-  previewReport(shell(), rankingReport(m_index, m_grid->ranking(), m_texts, formats,
+  previewReport(shell(), rankingReport(m_index, m_ranking, m_texts, formats,
                                        {{"logo", reportPicture(shell().pictures.icon(logoOf(breedOf(m_index.list))))},
                                         {"cTitolo", context.cTitolo},
                                         {"cFiltro", context.cFiltro},

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "lists/list_opener.h"
+#include "lists/navigation_bar.h"
 #include "selection/ranking.h"
-#include "selection/work_table.h"
 #include "ui/screen.h"
 
 namespace vobrant {
 
-class RankingGrid;
+class RecordGrid;
 class WeightsPanel;
 
 /// Ranks the bulls of a view by an index with the user's own weights. Of the view it moves only the current bull.
@@ -21,6 +21,7 @@ public:
 private:
   void compute();
   void showCount(int bulls);
+  void step(NavigationBar::Step step);
   void openCard();
   void preview();
 
@@ -28,9 +29,9 @@ private:
   ListOpener& m_opener;
   CustomIndex m_index;
   Dictionary m_texts;
-  WorkTable m_workTable;
+  Ranking m_ranking;
   WeightsPanel* m_weights;
-  RankingGrid* m_grid;
+  RecordGrid* m_grid;
   QLabel* m_counter;
   QPushButton* m_cardButton = nullptr;
   QPushButton* m_reportButton = nullptr;

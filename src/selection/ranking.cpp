@@ -1,5 +1,6 @@
 #include "selection/ranking.h"
 
+#include "base/failure.h"
 #include "base/numbers.h"
 
 #include <algorithm>
@@ -7,56 +8,80 @@
 namespace vobrant {
 namespace {
 
-const QString position = QStringLiteral("prog");
-const QString officialIndex = QStringLiteral("ilqm");
-const QString customIndex = QStringLiteral("ilqm_c");
-
-// Which fields are read of a bull, and where they go in its row.
-struct Copying {
-  explicit Copying(const CustomIndex& index) {
-    for (const Field& field : index.workTable.fields()) {
-      if (index.computed.contains(field.name))
-        continue;
-      const auto renamed = index.renamed.find(field.name);
-      fields << (renamed == index.renamed.end() ? field.name : renamed->second);
-      places.push_back(index.workTable.indexOf(field.name));
-    }
-    fields << index.furtherFields;
-  }
-
-  QStringList fields;
-  std::vector<size_t> places;
+struct Entry {
+  RowId bull = 0;
+  Score score;
+  int positionInView = 0;
+  int prog = 0;
 };
+
+// In the order of the bulls' ids.
+std::vector<Entry> scored(const CustomIndex& index, const WeightValues& weights, VistaLista& view,
+                          const Ranking::Progress& progress) {
+  const Scorer scoreOf = index.formula(weights);
+  const bool isOfficial = index.areStandard(weights);
+  std::vector<Entry> entries;
+  entries.reserve(view.size());
+  view.scan(index.formulaFields + QStringList{"ilqm"}, [&](int position, const Record& bull) {
+    Score score = scoreOf(bull);
+    score.index = isOfficial ? bull.number("ilqm") : roundTo(std::clamp(score.index, -99'999.0, 999'999.0));
+    entries.push_back({bull.id(), score, position});
+    if (progress)
+      progress(static_cast<int>(entries.size()));
+  });
+  return entries;
+}
+
+// Sets `prog`, and gives the bulls in its order.
+std::vector<RowId> numberByRank(std::vector<Entry>& entries) {
+  std::vector<std::tuple<double, int, Entry*>> order;
+  order.reserve(entries.size());
+  for (Entry& entry : entries)
+    order.emplace_back(-entry.score.index, entry.positionInView, &entry);
+  std::ranges::sort(order);
+
+  std::vector<RowId> ranked;
+  ranked.reserve(entries.size());
+  for (const auto& [index, position, entry] : order) {
+    ranked.push_back(entry->bull);
+    entry->prog = static_cast<int>(ranked.size());
+  }
+  return ranked;
+}
 
 }  // namespace
 
-Ranking::Ranking(const CustomIndex& index, WeightValues weights, VistaLista& view, const Progress& progress)
-    : m_weights(std::move(weights)), m_rows(index.workTable) {
-  const Scorer scoreOf = index.formula(m_weights);
-  const bool isOfficial = index.areStandard(m_weights);
-  const Copying copying(index);
-
-  view.scan(copying.fields, [&](int positionInView, const Record& bull) {
-    std::vector<Value> values(index.workTable.fields().size(), 0.0);
-    for (size_t read = 0; read < copying.places.size(); ++read)
-      values[copying.places[read]] = bull.values()[read];
-    Record row(index.workTable, 0, std::move(values));
-    const double score = std::clamp(scoreOf(bull, row), -99'999.0, 999'999.0);
-    const double whole = roundTo(isOfficial ? bull.number(officialIndex) : score);
-    row.set(customIndex, whole);
-
-    m_order.push_back({whole, positionInView, m_rows.size()});
-    m_rows.append(row);
-    if (progress)
-      progress(size());
-  });
-  std::ranges::sort(m_order, {}, [](const Entry& entry) { return std::pair(-entry.index, entry.positionInView); });
+Ranking::Ranking(Workspace& workspace, CustomIndex index)
+    : m_database(workspace.database()),
+      m_index(std::move(index)),
+      m_hold(FileHold::take(workspace.pathOf(m_index.workTable.name() + ".lock"))) {
+  if (!m_hold)
+    throw Failure("Impossibile creare " + m_index.workTable.name() + ". Altro utente usa il file");
+  m_database.createTable(m_index.workTable);
 }
 
-Record Ranking::row(int place) const {
-  Record row = m_rows.at(m_order[place].row);
-  row.set(position, place + 1);
-  return row;
+void Ranking::compute(const WeightValues& weights, VistaLista& view, const Progress& progress) {
+  std::vector<RowId> ranked;
+  view.read();  // So that those who watch the view hear of a new release outside the transaction.
+  m_database.transaction([&] {
+    std::vector<Entry> entries = scored(m_index, weights, view, progress);
+    ranked = numberByRank(entries);
+
+    const auto entryOf = [&](RowId bull) { return *std::ranges::lower_bound(entries, bull, {}, &Entry::bull); };
+    Derivation rows{view.query().where, m_index.renamed};
+    rows.computed["prog"] = [&](RowId bull) { return entryOf(bull).prog; };
+    rows.computed["ilqm_c"] = [&](RowId bull) { return entryOf(bull).score.index; };
+    if (m_index.workTable.has("kg_protk"))
+      rows.computed["kg_protk"] = [&](RowId bull) { return entryOf(bull).score.kg_protk; };
+    m_database.refill(m_index.workTable, view.layout(), rows);
+  });
+  m_ids = std::move(ranked);
+  m_weights = weights;
+}
+
+std::vector<Record> Ranking::rows(int from, int count) const {
+  return m_database.rowsById(m_index.workTable, std::span(m_ids.begin() + std::clamp(from, 0, size()),
+                                                          m_ids.begin() + std::clamp(from + count, 0, size())));
 }
 
 }  // namespace vobrant

@@ -7,8 +7,9 @@
 namespace vobrant {
 namespace {
 
-ReportValues cellOf(const RankingColumn& column, const QString& text) {
-  return {{"text", text}, {"isName", column.holdsNames()}, {"isIndex", column.isCustomIndex()}};
+ReportValues cellOf(const GridColumn& column, const QString& text) {
+  const bool isName = column.field == "nome" || column.field == "centro_fa";
+  return {{"text", text}, {"isName", isName}, {"isIndex", column.field == "ilqm_c"}};
 }
 
 QVariantList printedWeights(const CustomIndex& index, const WeightValues& values, const Dictionary& texts) {
@@ -23,25 +24,25 @@ QVariantList printedWeights(const CustomIndex& index, const WeightValues& values
 
 }  // namespace
 
-Report rankingReport(const CustomIndex& index, const std::shared_ptr<const Ranking>& ranking, const Dictionary& texts,
+Report rankingReport(const CustomIndex& index, const Ranking& ranking, const Dictionary& texts,
                      const Formats& formats, ReportValues values) {
   QVariantList headers;
-  for (const RankingColumn& column : index.columns)
+  for (const GridColumn& column : index.columns)
     headers << cellOf(column, texts.text(column.header));
   values["eti"] = ReportValues{{"title", texts.text(index.title)},
                                {"notice", texts.text(index.notice)},
                                {"headers", headers},
                                {"weightsHeading", texts.text(index.weightsHeading)},
-                               {"weights", printedWeights(index, ranking->weights(), texts)}};
+                               {"weights", printedWeights(index, ranking.weights(), texts)}};
 
-  const auto rowAt = [ranking, formats, columns = index.columns](int place) {
-    const Record row = ranking->row(place);
+  const auto rowAt = [&ranking, formats, columns = index.columns](int place) {
+    const Record row = ranking.rows(place, 1).at(0);
     QVariantList cells;
-    for (const RankingColumn& column : columns)
+    for (const GridColumn& column : columns)
       cells << cellOf(column, row.shown(column.field, formats, column.mask));
     return ReportValues{{"cells", cells}};
   };
-  return Report::paged(ReportLayout::named(index.workTable.name()), values, {ranking->size(), rowAt});
+  return Report::paged(ReportLayout::named(index.workTable.name()), values, {ranking.size(), rowAt});
 }
 
 }  // namespace vobrant

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QStringEncoder>
+#include <QScopeGuard>
 
 #include <sqlite3.h>
 
@@ -13,6 +14,15 @@ namespace {
 void numberInFunction(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(*arguments));
   sqlite3_result_double(context, leadingNumber(std::string_view(text ? text : "")).value_or(0));
+}
+
+void computedFunction(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+  const auto* computations = static_cast<const Connection::Computation*>(sqlite3_user_data(context));
+  try {
+    sqlite3_result_double(context, computations[sqlite3_value_int(arguments[0])](sqlite3_value_int64(arguments[1])));
+  } catch (const std::exception& error) {
+    sqlite3_result_error(context, error.what(), -1);
+  }
 }
 
 QString reasonFor(const SQLite::Exception& error) {
@@ -78,6 +88,14 @@ SQLite::Statement Connection::prepare(const sql::Command& command) {
   SQLite::Statement statement(m_handle, command.text.toStdString());
   bindValues(statement, command.parameters);
   return statement;
+}
+
+void Connection::execute(const sql::Command& command, std::vector<Computation>& computations) {
+  m_handle.createFunction(sql::computedFunction, 2, false, computations.data(), computedFunction);
+  const auto forget = qScopeGuard([this] {
+    sqlite3_create_function(m_handle.getHandle(), sql::computedFunction, 2, SQLITE_UTF8, {}, {}, {}, {});
+  });
+  execute(command);
 }
 
 Failure Connection::failureOf(const QString& path, const SQLite::Exception& error) {

@@ -12,6 +12,8 @@ namespace vobrant {
 /// The SQLite connection under a Database, and the way values cross it. Private to the store.
 class Connection {
 public:
+  using Computation = std::function<double(RowId)>;
+
   Connection(QString path, int openFlags, std::chrono::milliseconds patience);
 
   const QString& path() const { return m_path; }
@@ -19,6 +21,8 @@ public:
 
   SQLite::Statement prepare(const sql::Command& command);
   void execute(const sql::Command& command) { prepare(command).exec(); }
+  /// For a command with computed fields, which finds their computations by place.
+  void execute(const sql::Command& command, std::vector<Computation>& computations);
 
   /// Runs `work`, turning SQLite's errors into a Failure that names the file and the reason.
   template <typename Work>

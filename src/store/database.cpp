@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "base/numbers.h"
 #include "store/connection.h"
 
 #include <QDir>
@@ -199,6 +200,22 @@ void Database::insertAll(const Layout& table, const std::function<void(const Vis
 }
 
 void Database::refill(const Layout& table, const std::function<void(const Visit&)>& produce) {
+  replaceRows(table, [&] { insertAll(table, produce); });
+}
+
+void Database::refill(const Layout& table, const Layout& source, const Derivation& derivation) {
+  std::vector<Connection::Computation> computations(table.fields().size());
+  for (const auto& [name, compute] : derivation.computed) {
+    computations[table.indexOf(name)] = [&compute = compute, decimals = table.field(name).decimals](RowId id) {
+      return roundTo(compute(id), decimals);
+    };
+  }
+  replaceRows(table, [&] {
+    write(table, [&] { m_connection->execute(sql::derive(table, source, derivation), computations); });
+  });
+}
+
+void Database::replaceRows(const Layout& table, const std::function<void()>& fill) {
   // Many old rows are set aside and go last: were their pages written over, each would be copied into the journal first.
   constexpr int manyRows = 5'000;
   const QString name = sql::quoted(table.name());
@@ -207,7 +224,7 @@ void Database::refill(const Layout& table, const std::function<void(const Visit&
     const bool isLarge = hasTable(table) && count(table) >= manyRows;
     m_connection->execute({isLarge ? "ALTER TABLE " + name + " RENAME TO " + former : "DROP TABLE IF EXISTS " + name});
     m_connection->execute({sql::createTable(table, false)});
-    insertAll(table, produce);
+    fill();
     m_connection->execute({"DROP TABLE IF EXISTS " + former});
     buildTags(table);
   });

@@ -2,6 +2,9 @@
 
 #include "store/record.h"
 
+#include <functional>
+#include <map>
+
 namespace vobrant {
 
 enum class Comparison { equal, different, less, greater, atMost, atLeast };
@@ -57,6 +60,13 @@ private:
 inline FieldTest where(QString field) {
   return FieldTest(std::move(field));
 }
+
+/// How rows of one table become rows of another. A field that is not named here is copied from the field of its name.
+struct Derivation {
+  Condition where;
+  std::map<QString, QString> renamed;  ///< A field, and the source's field that fills it.
+  std::map<QString, std::function<double(RowId source)>> computed;
+};
 
 struct Query {
   Condition where;

@@ -172,6 +172,21 @@ Command copy(const Layout& source, const Condition& condition, const QStringList
   return restricted(std::move(command), source, condition);
 }
 
+Command derive(const Layout& layout, const Layout& source, const Derivation& derivation) {
+  QStringList values;
+  for (const Field& field : layout.fields()) {
+    const auto renamed = derivation.renamed.find(field.name);
+    if (derivation.computed.contains(field.name))
+      values << QString("%1(%2, rowid)").arg(computedFunction).arg(values.size());
+    else
+      values << quoted(source.field(renamed == derivation.renamed.end() ? field.name : renamed->second).name);
+  }
+  return restricted({QString("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4 NOT INDEXED")
+                         .arg(quoted(layout.name()), namesOf(layout.fields()).join(", "), values.join(", "),
+                              quoted(source.name()))},
+                    source, derivation.where);
+}
+
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition) {
   QStringList names;
   for (const auto& assignment : assignments)

@@ -7,6 +7,8 @@ namespace vobrant::sql {
 
 /// The connection's function for Reading::asNumber.
 inline constexpr char numberFunction[] = "number_in";
+/// Its function for a computed field, which takes the field's place and a row id.
+inline constexpr char computedFunction[] = "computed";
 
 struct Command {
   QString text;
@@ -29,6 +31,7 @@ QString selectById(const Layout& layout, const Fields& columns);
 Command count(const Layout& layout, const Condition& condition);
 
 QString insert(const Layout& layout);
+Command derive(const Layout& layout, const Layout& source, const Derivation& derivation);
 Command copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
  const Assignments& constants);
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition);

@@ -1,6 +1,7 @@
 #include "selection/index_builder.h"
 
 #include "report/page_view.h"
+#include "sample/sample.h"
 #include "support/pdf.h"
 #include "support/program_test.h"
 #include "ui/grid.h"
@@ -31,7 +32,7 @@ protected:
 
   QStringList stored(const CustomIndex& index) {
     QStringList names;
-    for (const Record& row : Workspace(folder()).database().rows(index.workTable))
+    for (const Record& row : Workspace(folder()).database().rows(index.workTable, {.order = {ascending("prog")}}))
       names << row.text("prog") + row.text("nome");
     return names;
   }
@@ -62,6 +63,22 @@ TEST_F(IndexBuilders, RankTheViewAndKeepTheLastRanking) {
     EXPECT_THAT(stored(index), IsEmpty());
     click("og04");
   }
+}
+
+TEST_F(IndexBuilders, RankWhatAFilterHasLeftInTheBrowser) {
+  loadSample(workspace(), Breed::bruna, 60);
+  const int expected = database().count(bullLayout(List::brpr), where("kcas").is("BB") && where("prot_p").isAbove(0));
+  ASSERT_GT(expected, 0);
+  openList(List::brpr);
+  click("og08");
+  choose("saved", "DA FORMAGGIO");
+  click("i03");
+  EXPECT_THAT(top().caption(), HasText("Filtro: DA FORMAGGIO"));
+  click("og17");
+  click("og01");
+  EXPECT_EQ(cells("Grid1").size(), expected);
+  click("og02");
+  EXPECT_THAT(screenNames(), ElementsAre("titolo", "brpr", "crea_ite", "brpr_dati"));
 }
 
 TEST_F(IndexBuilders, WeightsThatFormNoIndexKeepTheRanking) {
@@ -147,10 +164,10 @@ TEST_F(IndexBuilders, AnotherCopyCannotTakeTheWorkTable) {
   open(List::frpr);
   click("og01");
   Workspace other(folder());
-  EXPECT_THAT(failureOf([&] { WorkTable(other, customPft().workTable); }), HasText("Altro utente"));
+  EXPECT_THAT(failureOf([&] { Ranking(other, customPft()); }), HasText("Altro utente"));
   EXPECT_EQ(stored(customPft()).size(), 3);
   click("og04");
-  EXPECT_EQ(failureOf([&] { WorkTable(other, customPft().workTable); }), "");
+  EXPECT_EQ(failureOf([&] { Ranking(other, customPft()); }), "");
 }
 
 }  // namespace

@@ -20,12 +20,9 @@ std::vector<Record> ranked(const CustomIndex& index, WeightValues changed, const
   view.setOrder({ascending("n_ilq")});
 
   changed.merge(index.standardWeights());
-  const Ranking ranking(index, changed, view);
-  std::vector<Record> rows;
-  rows.reserve(ranking.size());
-  for (int place = 0; place < ranking.size(); ++place)
-    rows.push_back(ranking.row(place));
-  return rows;
+  Ranking ranking(workspace, index);
+  ranking.compute(changed, view);
+  return ranking.rows(0, ranking.size());
 }
 
 Assignments with(Assignments bull, const Assignments& changes) {

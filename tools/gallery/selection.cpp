@@ -12,8 +12,8 @@ void showFilter(Gallery& gallery, Breed breed) {
     const auto field = std::ranges::find(catalogue, campo, &CatalogueRow::campo);
     gallery.doubleClickCell("catalogue", static_cast<int>(field - catalogue.begin()));
   };
-  VistaLista view(gallery.database(), provenListOf(breed));
-  gallery.application().wiring().openFilter(view, {});
+  gallery.openList(provenListOf(breed));
+  gallery.click("og08");
   if (breed == Breed::frisona)
     gallery.shoot("vuoto");
   gallery.choose("saved", 0);
@@ -25,19 +25,16 @@ void showFilter(Gallery& gallery, Breed breed) {
     gallery.clickCell("centres", 1);
   }
   gallery.shoot();
-  gallery.goHome();
 }
 
-void showBuilder(Gallery& gallery, List list) {
-  VistaLista view(gallery.database(), list);
-  view.define({});
-  gallery.application().wiring().openCustomIndex(view, {});
+void showBuilder(Gallery& gallery, List list, const QString& button) {
+  gallery.openList(list);
+  gallery.click(button);
   gallery.type("AL", "1.5");
   gallery.click("og01");
   gallery.shoot();
   gallery.click("og03");
   gallery.shootPreviewedReport();
-  gallery.goHome();
 }
 
 }  // namespace
@@ -45,8 +42,8 @@ void showBuilder(Gallery& gallery, List list) {
 void showSelection(Gallery& gallery) {
   for (Breed breed : allBreeds)
     showFilter(gallery, breed);
-  showBuilder(gallery, List::frpr);
-  showBuilder(gallery, List::brpr);
+  showBuilder(gallery, List::frpr, "og14");
+  showBuilder(gallery, List::brpr, "og17");
 }
 
 }  // namespace vobrant
