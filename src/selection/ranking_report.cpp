@@ -24,8 +24,8 @@ QVariantList printedWeights(const CustomIndex& index, const WeightValues& values
 
 }  // namespace
 
-Report rankingReport(const CustomIndex& index, const Ranking& ranking, const Dictionary& texts,
-                     const Formats& formats, ReportValues values) {
+Report rankingReport(const CustomIndex& index, const Ranking& ranking, const Dictionary& texts, const Formats& formats,
+                     ReportValues values) {
   QVariantList headers;
   for (const GridColumn& column : index.columns)
     headers << cellOf(column, texts.text(column.header));

@@ -3,8 +3,8 @@
 #include "base/numbers.h"
 
 #include <QDir>
-#include <QStringEncoder>
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
@@ -92,9 +92,8 @@ SQLite::Statement Connection::prepare(const sql::Command& command) {
 
 void Connection::execute(const sql::Command& command, std::vector<Computation>& computations) {
   m_handle.createFunction(sql::computedFunction, 2, false, computations.data(), computedFunction);
-  const auto forget = qScopeGuard([this] {
-    sqlite3_create_function(m_handle.getHandle(), sql::computedFunction, 2, SQLITE_UTF8, {}, {}, {}, {});
-  });
+  const auto forget = qScopeGuard(
+      [this] { sqlite3_create_function(m_handle.getHandle(), sql::computedFunction, 2, SQLITE_UTF8, {}, {}, {}, {}); });
   execute(command);
 }
 

@@ -216,7 +216,8 @@ void Database::refill(const Layout& table, const Layout& source, const Derivatio
 }
 
 void Database::replaceRows(const Layout& table, const std::function<void()>& fill) {
-  // Many old rows are set aside and go last: were their pages written over, each would be copied into the journal first.
+  // Many old rows are set aside and go last: were their pages written over, each would be copied into the journal
+  // first.
   constexpr int manyRows = 5'000;
   const QString name = sql::quoted(table.name());
   const QString former = sql::quoted("former_" + table.name());

@@ -33,7 +33,7 @@ Command count(const Layout& layout, const Condition& condition);
 QString insert(const Layout& layout);
 Command derive(const Layout& layout, const Layout& source, const Derivation& derivation);
 Command copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,
- const Assignments& constants);
+             const Assignments& constants);
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition);
 QString updateById(const Layout& layout);
 Command remove(const Layout& layout, const Condition& condition);
