@@ -1,6 +1,7 @@
 #include "real_program.h"
 
 #include "base/failure.h"
+#include "button_finder.h"
 
 #include <QDeadlineTimer>
 #include <QRect>
@@ -48,7 +49,7 @@ void RealProgram::start() {
   m_program.setProcessEnvironment(m_environment);
   m_program.setWorkingDirectory(folder());
   m_program.setProcessChannelMode(QProcess::ForwardedChannels);
-  m_program.start(VOBRANT_PROGRAM, {});
+  m_program.start(VOBRANT_PROGRAMS "/vobrant", {});
 }
 
 int RealProgram::waitForExit() {
@@ -64,10 +65,24 @@ void RealProgram::type(const QString& text) {
   run("xdotool", {"type", text});
 }
 
-void RealProgram::clickAt(const QString& word, int below, int times) {
-  const QPoint place = locate(word);
-  run("xdotool", {"mousemove", QString::number(place.x()), QString::number(place.y() + below), "click", "--repeat",
-                  QString::number(times), "--delay", "20", "1"});
+// The pointer then leaves, so that no tooltip comes to cover anything.
+void RealProgram::click(QPoint place) {
+  run("xdotool", {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1", "mousemove", "2", "400"});
+}
+
+QPoint RealProgram::seeButton(const QString& picture) {
+  std::optional<QPoint> place;
+  waitUntil(picture, [&] { return (place = findButton(screen(), picture)).has_value(); });
+  return *place;
+}
+
+void RealProgram::loseButton(const QString& picture) {
+  waitUntil("a screen over " + picture, [&] { return !findButton(screen(), picture); });
+}
+
+void RealProgram::seeWindow(const QString& title) {
+  waitUntil("the window " + title,
+            [&] { return run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}).contains(title); });
 }
 
 void RealProgram::waitUntil(const QString& what, const std::function<bool()>& holds) {

@@ -16,7 +16,6 @@ public:
   ~RealProgram();
 
   QString folder() const { return m_folder.path(); }
-  void setEnvironment(const QString& name, const QString& value) { m_environment.insert(name, value); }
 
   void start();
   bool isRunning() { return !m_program.waitForFinished(0) && m_program.state() == QProcess::Running; }
@@ -25,11 +24,18 @@ public:
   /// Key names as xdotool takes them, parted by blanks: "Tab Tab alt+F4".
   void press(const QString& keys);
   void type(const QString& text);
-  /// Waits for a word to show, and clicks that far below it.
-  void clickAt(const QString& word, int below = 0, int times = 1);
+  /// Waits for the words to show, and clicks that far from the last of them.
+  void clickWords(const QString& words, QPoint offset = {}) { click(locate(words) + offset); }
+  /// Waits for a usable button with that picture, and clicks it.
+  void clickButton(const QString& picture) { click(seeButton(picture)); }
 
   /// Waits until the screen shows the words in a row.
   void see(const QString& words) { locate(words); }
+  QPoint seeButton(const QString& picture);
+  /// Waits until another screen covers or blocks the button.
+  void loseButton(const QString& picture);
+  /// Waits until the keyboard is with a window whose title holds the text.
+  void seeWindow(const QString& title);
   void waitUntil(const QString& what, const std::function<bool()>& holds);
 
   /// Runs a program on the same display, and gives what it printed.
@@ -38,6 +44,7 @@ public:
 private:
   QImage screen() const;
   QPoint locate(const QString& words);
+  void click(QPoint place);
 
   QTemporaryDir m_folder;
   QTemporaryDir m_scratch;

@@ -12,11 +12,11 @@ TEST(RealStart, ShowsTheEmptyArchiveAndEndsOnlyByItsExitButton) {
 
   program.run("wmctrl", {"-c", "Vobrant 5.3c 6/12/2018"});
   program.press("alt+F4");
-  program.clickAt("Importa archivi", -45);
+  program.clickButton("import.ico");
   program.see("Riordina");
   EXPECT_TRUE(program.isRunning());
 
-  program.clickAt("Esci", -45);
+  program.clickWords("Esci", {0, -45});
   EXPECT_EQ(program.waitForExit(), 0);
 }
 
@@ -27,7 +27,7 @@ TEST(RealStart, NamesAFileThatIsNoDatabaseAndLeavesIt) {
   file.write("my notes");
   program.start();
   program.see("archivio di Vobrant");
-  EXPECT_THAT(program.run("wmctrl", {"-l"}), HasText("ATTENZIONE"));
+  program.seeWindow("ATTENZIONE");
   program.press("Return");
   EXPECT_EQ(program.waitForExit(), 1);
   file.seek(0);

@@ -1,6 +1,7 @@
 #include "cards/view/window_screen.h"
 #include "gallery/areas.h"
 #include "retired/contribution_charts.h"
+#include "retired/prpr_dati_old.h"
 #include "retired/toro_frpe.h"
 
 namespace vobrant {
@@ -30,6 +31,7 @@ void showFrisonaScreens(Gallery& gallery) {
 
 void showRetired(Gallery& gallery) {
   showFrisonaScreens(gallery);
+  showCard(gallery, prpr_dati_old());
 }
 
 }  // namespace vobrant
