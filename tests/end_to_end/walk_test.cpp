@@ -1,3 +1,4 @@
+#include "lists/browser_profile.h"
 #include "printing/cups_server.h"
 #include "real_program.h"
 #include "sample/sample.h"
@@ -7,7 +8,7 @@
 namespace vobrant {
 namespace {
 
-constexpr int provenBulls = 60;
+constexpr int provenBulls = 35;  // As many as a list print takes unless told otherwise.
 
 // Only a browser has this button.
 constexpr char browserMark[] = "nofilter.bmp";
@@ -48,8 +49,11 @@ protected:
     program.seeWindow("Print");
     program.press("Return");
     program.seeWindow("Vobrant");
-    program.waitUntil("the print job", [&] { return cups.jobs().size() > earlier; });
-    return readPdf(cups.jobs().back()).words();
+    QString words;
+    program.waitUntil("the whole print job", [&] {
+      return cups.jobs().size() > earlier && failureOf([&] { words = readPdf(cups.jobs().back()).words(); }).isEmpty();
+    });
+    return words;
   }
 
   void sortAndFilter() {
@@ -103,12 +107,9 @@ protected:
     program.clickButton("porta.bmp");
   }
 
-  // A bull that the list's opening view holds.
-  static Record bullOf(const Workspace& workspace, List list) {
-    Condition inView = kindOf(list) == ListKind::proven ? where("stato").isOneOf({"PR", "PA"}) : Condition{};
-    if (list == List::frpe)
-      inView = where("genomica").is("g");
-    return workspace.database().first(bullLayout(list), inView).value();
+  static Record bullInSight(const Workspace& workspace, List list) {
+    const Condition inSight = browserProfile(list, GenomicMode::proven).subsets.front().members;
+    return workspace.database().first(bullLayout(list), inSight).value();
   }
 
   CupsServer cups;
@@ -128,13 +129,13 @@ TEST_P(Walk, LeadsFromAnEmptyFolderThroughEveryListAndKeepsItsChoices) {
     if (kindOf(list) != ListKind::proven) {
       program.clickButton("cow.ico");
       program.loseButton("cow.ico");
-      program.clickWords(folder.breedRecord(GetParam()).listName(kindOf(list)));
+      program.clickWords(folder.breedRecord(GetParam()).listName(kindOf(list)).section(u' ', 0, 1));
       program.clickButton("porta.bmp");
       program.seeButton("cow.ico");
     }
     ASSERT_EQ(folder.config().razza, list);
 
-    const Record bull = bullOf(folder, list);
+    const Record bull = bullInSight(folder, list);
     program.clickButton("vede.ico");
     sortAndFilter();
     findAndPrintCard(bull);

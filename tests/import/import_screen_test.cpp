@@ -1,5 +1,7 @@
 #include "support/program_test.h"
 
+#include <QGuiApplication>
+
 namespace vobrant {
 namespace {
 

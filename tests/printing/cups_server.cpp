@@ -53,10 +53,13 @@ CupsServer::CupsServer() {
   if (!QTest::qWaitFor([&] { return listens() || m_daemon.state() == QProcess::NotRunning; }, 60'000) || !listens())
     throw Failure("cupsd did not start: " + m_daemon.readAllStandardError());
   administer({"-p", "stalla", "-v", "file:///dev/null", "-E"});
-  cupsSetServer(QFile::encodeName(m_folder.filePath("socket")).constData());
+  const QByteArray socket = QFile::encodeName(m_folder.filePath("socket"));
+  cupsSetServer(socket.constData());
+  qputenv("CUPS_SERVER", socket);  // For the programs that this one starts.
 }
 
 CupsServer::~CupsServer() {
+  qunsetenv("CUPS_SERVER");
   cupsSetServer(nullptr);
   m_daemon.terminate();
   m_daemon.waitForFinished();
