@@ -1,11 +1,11 @@
 #include "app/wiring.h"
 
 #include "app/search_screen.h"
-#include "base/failure.h"
 #include "cards/all_cards.h"
 #include "cards/view/card_screen.h"
 #include "import/import_screen.h"
 #include "lists/browser.h"
+#include "printing/card_lists/check_list.h"
 #include "printing/print_dialog.h"
 #include "selection/filter_dialog.h"
 #include "selection/index_builder.h"
@@ -50,8 +50,8 @@ void Wiring::openPrint(VistaLista& view, Then then) {
                        std::move(then));
 }
 
-void Wiring::openCardPrinting(VistaLista&, Then) {
-  throw Failure("Funzione non ancora disponibile");
+void Wiring::openCardPrinting(VistaLista& view, Then then) {
+  m_shell.screens.open(std::make_unique<CheckList>(m_shell, view, *this, checkProfile(view.list())), std::move(then));
 }
 
 }  // namespace vobrant

@@ -1,5 +1,7 @@
 #include "driver/scripted_desktop.h"
 
+#include "ui/system_desktop.h"
+
 #include <QPrinter>
 
 namespace vobrant {
@@ -7,6 +9,10 @@ namespace vobrant {
 bool ScriptedDesktop::confirm(const QString& question) {
   m_messages << "confirm: " + question;
   return answer(confirmations, question);
+}
+
+bool ScriptedDesktop::useDefaultPrinter(QPrinter& printer) {
+  return printsForReal ? SystemDesktop().useDefaultPrinter(printer) : hasDefaultPrinter && aim(printer);
 }
 
 bool ScriptedDesktop::aim(QPrinter& printer) {

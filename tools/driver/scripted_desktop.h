@@ -15,6 +15,8 @@ public:
   QList<std::optional<QString>> folders;
   QList<bool> printerChoices;
   bool hasDefaultPrinter = true;
+  /// The default printer is then the system's own, for a test that has set up a print server.
+  bool printsForReal = false;
 
   /// The file of each printer that was handed out, in order.
   QStringList printed;
@@ -29,7 +31,7 @@ public:
   bool confirm(const QString& question) override;
   std::optional<QString> chooseFolder() override { return answer(folders, "folder picker"); }
   bool choosePrinter(QPrinter& printer) override { return answer(printerChoices, "printer dialog") && aim(printer); }
-  bool useDefaultPrinter(QPrinter& printer) override { return hasDefaultPrinter && aim(printer); }
+  bool useDefaultPrinter(QPrinter& printer) override;
 
 private:
   template <typename Answer>

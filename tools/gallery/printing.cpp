@@ -5,11 +5,8 @@ namespace vobrant {
 namespace {
 
 void showListPrints(Gallery& gallery, Breed breed) {
-  VistaLista view(gallery.database(), provenListOf(breed));
-  view.define({});
-  gallery.application().wiring().context().cTitolo = "FRISONA ITALIANA - Tori provati - Dicembre 2018";
-  gallery.application().wiring().openPrint(view, {});
-  gallery.settle();
+  gallery.openList(provenListOf(breed));
+  gallery.click("og09");
   gallery.choose("saved", 0);
   gallery.shoot(breed == Breed::jersey ? "jersey" : "");
 
@@ -24,11 +21,22 @@ void showListPrints(Gallery& gallery, Breed breed) {
   gallery.goHome();
 }
 
+void showCardPrinting(Gallery& gallery, List list) {
+  gallery.openList(list);
+  gallery.click("og16");
+  for (const int row : {0, 1, 4, 6})
+    gallery.clickCell("grid1", row);
+  gallery.shoot();
+  gallery.goHome();
+}
+
 }  // namespace
 
 void showPrinting(Gallery& gallery) {
   for (Breed breed : allBreeds)
     showListPrints(gallery, breed);
+  for (List list : listsOf(Breed::bruna))
+    showCardPrinting(gallery, list);
 }
 
 }  // namespace vobrant

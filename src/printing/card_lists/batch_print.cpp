@@ -1,0 +1,51 @@
+#include "printing/card_lists/batch_print.h"
+
+#include "base/failure.h"
+#include "cards/bruna/batch_card.h"
+#include "cards/card_report.h"
+#include "report/report_printing.h"
+#include "ui/wait_cursor.h"
+
+namespace vobrant {
+namespace {
+
+std::vector<Record> tickedBulls(const Database& database, VistaLista& view, const Ticks& ticks) {
+  std::vector<Record> bulls;
+  view.read([&] {
+    std::vector<RowId> ids;
+    view.forEach({"m_sogg"}, {}, [&](const Record& bull) {
+      if (ticks.contains(bull.text("m_sogg")))
+        ids.push_back(bull.id());
+    });
+    bulls = database.rowsById(view.layout(), ids);
+  });
+  return bulls;
+}
+
+}  // namespace
+
+void tickAll(VistaLista& view, Ticks& ticks, bool isTicked) {
+  Ticks inView;
+  view.forEach({"m_sogg"}, {}, [&](const Record& bull) { inView.insert(bull.text("m_sogg")); });
+  if (isTicked)
+    ticks.unite(inView);
+  else
+    ticks.subtract(inView);
+  view.first();
+}
+
+void printTicked(Shell& shell, VistaLista& view, const Ticks& ticks) {
+  const WaitCursor waiting;
+  const cards::Card card = cards::bruna::batchCard(view.list());
+  const cards::CardSources sources(shell.workspace, view.list(), view.definition().subset);
+  for (const Record& bull : tickedBulls(shell.workspace.database(), view, ticks)) {
+    try {
+      printOnDefaultPrinter(shell.desktop, cards::cardReport(card, sources, shell.pictures, {bull}));
+    } catch (const Failure& failure) {
+      throw Failure(failure.message() + "\nStampa interrotta al toro " + bull.trimmed("nome_sog_c"));
+    }
+  }
+  view.first();
+}
+
+}  // namespace vobrant

@@ -1,0 +1,172 @@
+#include "cups_server.h"
+#include "lists/record_grid.h"
+#include "support/pdf.h"
+#include "support/program_test.h"
+
+namespace vobrant {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class CheckListTest : public ProgramTest {
+protected:
+  /// On a view of ALBA, BORA, CIELO and DUNA, in that order and standing on BORA; FUORI is filtered out.
+  void open(List list) {
+    database().remove(bullLayout(list));
+    for (const auto& [name, place] : {std::pair{"CIELO", 3}, {"FUORI", 0}, {"DUNA", 4}, {"ALBA", 1}, {"BORA", 2}}) {
+      addBull(list, {{"m_sogg", QString("IT%1").arg(place)},
+                     {"nome_sog_c", name},
+                     {"nome_sog_l", name},
+                     {"n_ilq", place},
+                     {"orig_p", "EXT"},
+                     {"igt_p", "  112"}});
+    }
+    m_view.emplace(database(), list);
+    m_view->define({.filter = where("n_ilq").isAbove(0), .order = {ascending("n_ilq")}});
+    m_view->goTo(1);
+    reopen();
+  }
+
+  void reopen() {
+    context() = {.cTitolo = "Tori", .cFiltro = "Filtro: X", .numerotori = 4, .cTrova = "AL"};
+    application().wiring().openCardPrinting(*m_view, {});
+    settle();
+  }
+
+  ListContext& context() { return application().wiring().context(); }
+  const RecordModel& rows() { return control<RecordGrid>("grid1").records(); }
+  QString header(int column) { return rows().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
+  QString current() { return m_view->current()->text("nome_sog_c"); }
+
+  static QStringList textsOf(const QStringList& jobs) {
+    QStringList texts;
+    for (const QString& job : jobs)
+      texts << readPdf(job).words();
+    return texts;
+  }
+
+  QStringList print() {
+    click("Command5");
+    return textsOf(std::exchange(desktop().printed, {}));
+  }
+
+  void TearDown() override {
+    goHome();
+    ProgramTest::TearDown();
+  }
+
+  std::optional<VistaLista> m_view;
+};
+
+TEST_F(CheckListTest, TicksCoverTheViewOutliveAPrintAndEndWithTheScreen) {
+  for (const List list : listsOf(Breed::bruna)) {
+    open(list);
+    EXPECT_EQ(current(), "BORA");
+    click("Command8");
+    EXPECT_EQ(current(), "ALBA");
+    clickCell("grid1", 0, 0);
+    clickCell("grid1", 2, 0);
+    EXPECT_EQ(current(), "CIELO");
+    EXPECT_THAT(print(), ElementsAre(HasText("BORA"), HasText("DUNA")));
+    EXPECT_EQ(current(), "ALBA");
+    EXPECT_EQ(print().size(), 2);
+    click("Command7");
+    EXPECT_THAT(print(), IsEmpty());
+
+    click("Command8");
+    click("fine");
+    click("og10");
+    EXPECT_EQ(current(), "ALBA");
+    reopen();
+    EXPECT_THAT(print(), IsEmpty());
+    click("og10");
+  }
+}
+
+TEST_F(CheckListTest, ProvenListKeepsTheTitleAndMarksTheNewBulls) {
+  open(List::brpr);
+  EXPECT_EQ(top().caption(), "Stampa Scheda Toro");
+  EXPECT_EQ(context().cTitolo + context().cFiltro + context().cTrova, "Tori");
+  EXPECT_EQ(context().numerotori, 5);
+  click("og10");
+
+  const QDate latest(2018, 12, 1);
+  database().update(breedRecordLayout(Breed::bruna), {{"data_p", latest}});
+  database().update(bullLayout(List::brpr), {{"data_1pu", latest.addDays(-30)}});
+  database().update(bullLayout(List::brpr), {{"data_1pu", latest.addDays(-29)}, {"g", 20}}, where("n_ilq").is(1));
+  m_view->first();
+  reopen();
+  EXPECT_EQ(rows().index(0, 0).data(Qt::BackgroundRole), QColor(255, 128, 128));
+  EXPECT_EQ(rows().index(1, 14).data(Qt::BackgroundRole), QColor(255, 255, 128));
+  EXPECT_EQ(rows().index(0, 1).data(RecordModel::pictureRole), "exclem.ico");
+  click("Command4");
+  EXPECT_EQ(screenNames().last(), "legenda");
+}
+
+TEST_F(CheckListTest, OtherListsBuildTheirCaptionAndHeadEachColumnForItsField) {
+  database().update(breedRecordLayout(Breed::bruna), {{"tit_it", "BRUNA"}, {"ni_it", "Altri"}, {"per_it", "2018"}});
+  const Dictionary texts = workspace().dictionary(Breed::bruna);
+  open(List::brni);
+  EXPECT_EQ(top().caption(), "BRUNA - Altri - 2018 -  n.5");
+  EXPECT_EQ(cells("grid1", 12).first(), "EXT");
+  EXPECT_THAT((QStringList{header(0), header(12), header(14)}),
+              ElementsAre(texts.text("brprg04"), texts.text("brpro01"), texts.text("brprg15")));
+  click("og10");
+
+  open(List::brpe);
+  EXPECT_EQ(cells("grid1", 12).first().trimmed(), "112");
+  EXPECT_EQ(header(14), texts.text("brpr_datio04"));
+}
+
+TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
+  for (const auto& [list, inertColumn] : {std::pair{List::brpr, 1}, {List::brpe, 14}, {List::brni, 14}}) {
+    open(list);
+    doubleClickCell("grid1", 2, 0);
+    doubleClickCell("grid1", 2, inertColumn);
+    doubleClickCell("grid1", 2, 5);
+    EXPECT_THAT(screenNames().mid(1), ElementsAre(nameOf(list) + "_check", nameOf(list) + "_dati"));
+    click("fine");
+    top().dismiss();
+    settle();
+    EXPECT_EQ(current(), "CIELO");
+    click("og10");
+  }
+}
+
+TEST_F(CheckListTest, AnEmptyViewIsNoError) {
+  open(List::brpr);
+  m_view->setFilter(where("n_ilq").isAbove(9));
+  for (const char* button : {"Command8", "Command5", "Command7", "fine", "og10"})
+    click(button);
+  EXPECT_THAT(desktop().printed, IsEmpty());
+  EXPECT_EQ(screenNames().size(), 1);
+}
+
+TEST_F(CheckListTest, ARealPrintServerGetsOneJobForEachBullAndItsRefusalsAreTold) {
+  const CupsServer server;
+  desktop().printsForReal = true;
+  open(List::brpr);
+  database().update(bullLayout(List::brpr), {{"disp_seme", "***"}}, where("nome_sog_c").is("CIELO"));
+  m_view->first();
+  for (const int row : {3, 0, 2})
+    clickCell("grid1", row, 0);
+  click("Command5");
+  const auto hasSemen = HasText(workspace().dictionary(Breed::bruna).text("brpr_datids1"));
+  EXPECT_THAT(textsOf(server.jobs()),
+              ElementsAre(AllOf(HasText("ALBA"), Not(hasSemen)), AllOf(HasText("CIELO"), hasSemen),
+                          AllOf(HasText("DUNA"), Not(hasSemen))));
+
+  server.rejectJobs();
+  click("Command5");
+  server.removeQueue();
+  click("Command5");
+  EXPECT_THAT(desktop().takeMessages(),
+              ElementsAre("stop: Stampa non riuscita su stalla\nStampa interrotta al toro ALBA",
+                          "stop: Impossibile stampare: nessuna stampante\nStampa interrotta al toro ALBA"));
+}
+
+}  // namespace
+}  // namespace vobrant
