@@ -28,6 +28,13 @@ BrowserProfile browserProfile(List list, GenomicMode mode) {
   return prpeBrowser();
 }
 
+Catalogue catalogueOf(const Database& database, List list) {
+  Catalogue rows = readCatalogue(database, breedOf(list));
+  if (browserProfile(list, GenomicMode::proven).offersInStoredOrder)
+    std::ranges::sort(rows, {}, [](const CatalogueRow& row) { return row.record().id(); });
+  return rows;
+}
+
 BrowserProfile wholeListBrowser(List list, const QString& tag) {
   return {.name = nameOf(list), .list = list, .subsets = {{.tag = tag}}, .orderFile = "ind" + nameOf(list) + ".idx"};
 }
@@ -61,7 +68,8 @@ void insertAfter(GridColumns& columns, const QString& field, const GridColumns& 
 }
 
 QString positionFieldOf(const std::vector<PositionRule>& rankings, const QString& tag) {
-  const auto found = std::ranges::find_if(rankings, [&](const PositionRule& each) { return tag.startsWith(each.tagStart); });
+  const auto found =
+      std::ranges::find_if(rankings, [&](const PositionRule& each) { return tag.startsWith(each.tagStart); });
   return found == rankings.end() ? QString() : found->field;
 }
 

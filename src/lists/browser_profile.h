@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/catalogues.h"
 #include "lists/custom_order.h"
 #include "lists/detail_strip.h"
 #include "lists/list_caption.h"
@@ -130,6 +131,9 @@ BrowserProfile brpeBrowser();
 BrowserProfile brniBrowser();
 BrowserProfile prprBrowser(GenomicMode mode);
 BrowserProfile prpeBrowser();
+
+/// The breed's field catalogue, in the order in which the list's browser and its print dialog offer it.
+Catalogue catalogueOf(const Database& database, List list);
 
 /// The start of a description: the list's name and order file, and all its bulls in the order of a tag.
 BrowserProfile wholeListBrowser(List list, const QString& tag);

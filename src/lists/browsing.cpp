@@ -9,10 +9,8 @@ namespace {
 constexpr int usualPositionWidth = 38;
 
 Catalogue customChoicesOf(const Database& database, const BrowserProfile& profile) {
-  Catalogue rows = readCatalogue(database, breedOf(profile.list));
+  Catalogue rows = catalogueOf(database, profile.list);
   std::erase_if(rows, [&](const CatalogueRow& row) { return !row.isMarked(profile.offerFlag); });
-  if (profile.offersInStoredOrder)
-    std::ranges::sort(rows, {}, [](const CatalogueRow& row) { return row.record().id(); });
   return rows;
 }
 

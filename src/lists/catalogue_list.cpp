@@ -13,7 +13,9 @@ QStringList namesOf(const Catalogue& catalogue, Language language) {
 }  // namespace
 
 CatalogueList::CatalogueList(Catalogue catalogue, Language language, Manner manner)
-    : NameList("catalogue", namesOf(catalogue, language)), m_catalogue(std::move(catalogue)) {
+    : NameList("catalogue", namesOf(catalogue, language)),
+      m_catalogue(std::move(catalogue)),
+      m_picksHeadings(manner.picksHeadings) {
   QFont bold;
   bold.setBold(true);
   for (int place = 0; place < model()->rowCount(); ++place) {
@@ -27,7 +29,7 @@ CatalogueList::CatalogueList(Catalogue catalogue, Language language, Manner mann
 }
 
 void CatalogueList::pick(const QModelIndex& index) {
-  if (const CatalogueRow& row = m_catalogue[index.row()]; !row.isHeading())
+  if (const CatalogueRow& row = m_catalogue[index.row()]; m_picksHeadings || !row.isHeading())
     Q_EMIT picked(row);
 }
 

@@ -13,12 +13,12 @@ public:
   struct Manner {
     bool marksHeadings = true;  ///< Bold on orange.
     bool picksOnSingleClick = false;
+    bool picksHeadings = false;
   };
 
   CatalogueList(Catalogue catalogue, Language language, Manner manner);
 
 Q_SIGNALS:
-  /// Never for a heading.
   void picked(const vobrant::CatalogueRow& row);
   void moved();
 
@@ -26,6 +26,7 @@ private:
   void pick(const QModelIndex& index);
 
   Catalogue m_catalogue;
+  bool m_picksHeadings;
 };
 
 }  // namespace vobrant

@@ -1,5 +1,6 @@
 #include "printing/print_dialog.h"
 
+#include "lists/browser_profile.h"
 #include "lists/catalogue_list.h"
 #include "lists/saved_set_bar.h"
 #include "printing/list_export.h"
@@ -29,11 +30,13 @@ PrintDialog::PrintDialog(Shell& shell, VistaLista& view, const ListContext& cont
 }
 
 QWidget* PrintDialog::makeCatalogue(const Dictionary& texts) {
-  Catalogue fields = readCatalogue(workspace().database(), breedOf(m_view.list()));
+  Catalogue fields = catalogueOf(workspace().database(), m_view.list());
   if (!m_profile.offerFlag.isEmpty())
     std::erase_if(fields, [this](const CatalogueRow& field) { return !field.isMarked(m_profile.offerFlag); });
 
-  auto* list = new CatalogueList(std::move(fields), texts.language(), {.marksHeadings = m_profile.coloursHeadings});
+  auto* list =
+      new CatalogueList(std::move(fields), texts.language(),
+                        {.marksHeadings = m_profile.coloursHeadings, .picksHeadings = m_profile.picksHeadings});
   connect(list, &CatalogueList::picked, this,
           [this, language = texts.language()](const CatalogueRow& field) { addColumn(field, language); });
   return makePanel(

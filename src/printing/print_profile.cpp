@@ -39,6 +39,7 @@ PrintProfile brunaPrint() {
       .dictionary = Breed::bruna,
       .isMaximised = true,
       .offerFlag = "stampa",
+      .picksHeadings = true,
       .kinds = threeKinds("reportbr"),
       .lines = {{{0, 6, "99,999"}, {0, 2, "99"}, {0, any, "99999"}, {2, any, "99.99"}}},
       .footer = brunaFooter,

@@ -21,6 +21,7 @@ struct PrintProfile {
 
   QString offerFlag;  ///< The catalogue flag of the rows offered; all rows are offered without one.
   bool coloursHeadings = false;
+  bool picksHeadings = false;
   bool closesAfterDeleting = false;
 
   std::vector<ReportKind> kinds;  ///< The first is chosen at the start; a single one is no choice.

@@ -136,6 +136,20 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
   }
 }
 
+TEST_F(CheckListTest, TheBrowserComesBackOnItsFirstBullAndCountsTheWholeList) {
+  open(List::brpe);
+  click("og10");
+  application().wiring().openBrowser(List::brpe);
+  settle();
+  context().cFiltro = "Filtro: X";
+  context().numerotori = 1;
+  click("fine");
+  click("og16");
+  click("og10");
+  EXPECT_THAT(top().caption(), HasText(" -  n.5"));
+  EXPECT_EQ(control<RecordGrid>("Grid1").currentIndex().row(), 0);
+}
+
 TEST_F(CheckListTest, AnEmptyViewIsNoError) {
   open(List::brpr);
   m_view->setFilter(where("n_ilq").isAbove(9));

@@ -162,6 +162,23 @@ TEST_F(PrintDialogTest, DeletesOnlyTheUsersLayoutsAndClosesOnlyForFrisonaAndJers
   }
 }
 
+TEST_F(PrintDialogTest, OffersTheCatalogueInItsBrowsersOrderAndOnlyBrunaPicksAHeading) {
+  for (const Breed breed : {Breed::bruna, Breed::pezzataRossa}) {
+    database().remove(catalogueLayout(breed));
+    database().insert(Record(catalogueLayout(breed), {{"prog", 2}, {"it", "Titolo"}}));
+    database().insert(Record(catalogueLayout(breed), {{"prog", 1}, {"it", "Latte"}, {"campo", "latte"}}));
+  }
+  database().update(catalogueLayout(Breed::bruna), {{"stampa", "S"}});
+  for (const auto& [list, first, picked] :
+       {std::tuple{List::brpr, "Latte", 1}, {List::brni, "Titolo", 1}, {List::prpr, "Titolo", 0}}) {
+    open(list);
+    EXPECT_EQ(cells("catalogue").first(), first);
+    doubleClickCell("catalogue", 0);
+    EXPECT_EQ(cells("chosen").size(), picked);
+    click("i05");
+  }
+}
+
 TEST_F(PrintDialogTest, BrunaOffersOnlyMarkedFieldsAndPezzataRossaNoKindsOrExport) {
   database().update(catalogueLayout(Breed::bruna), {{"stampa", ""}}, !where("campo").is("latte"));
   open(List::brpr);
