@@ -12,7 +12,7 @@ Screen::Screen(Shell& shell, const QString& name, Kind kind)
   setObjectName(name);
   setProperty("floating", kind != Kind::page);
   setAttribute(Qt::WA_NoMousePropagation);
-  // A screen built at the window's type size measures its texts rightly from the start.
+  // Within the window from the start, so that it knows the theme's scale while it is being built.
   setParent(&shell.screens);
   hide();
 

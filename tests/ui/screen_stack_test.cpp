@@ -56,6 +56,14 @@ TEST_F(Screens, TheOpenerContinuesAndThenBecomesActiveWithItsFocusBack) {
   EXPECT_EQ(application().window().focusWidget(), &control("exit"));
 }
 
+TEST_F(Screens, TypeGrowsWithTheWindowAlsoOnScreensOpenedLater) {
+  application().window().resize(2560, 1440);
+  settle();
+  open("list", Screen::Kind::page);
+  EXPECT_GT(control("titolo/og06").font().pixelSize(), theme::fontSize);
+  EXPECT_EQ(control("exit").font().pixelSize(), control("titolo/og06").font().pixelSize());
+}
+
 TEST_F(Screens, AFailureBecomesAStopBox) {
   open("list", Screen::Kind::page);
   click("fail");
