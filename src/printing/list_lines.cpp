@@ -48,9 +48,12 @@ QString ListLines::text(const Cell& cell, const Record& bull) const {
       return cell.mask.format(bull.number(name), m_formats).rightJustified(cell.mask.width());
     case FieldType::date:
       return fitted(m_formats.date(bull.date(name)), dateWidth);
-    default:
-      return fitted(bull.shown(name, m_formats), cell.field.width);
+    case FieldType::text:  // With its leading blanks, which line up the figures that are kept as text.
+      return fitted(bull.text(name), cell.field.width);
+    case FieldType::logical:
+      break;
   }
+  return bull.shown(name, m_formats);
 }
 
 }  // namespace vobrant

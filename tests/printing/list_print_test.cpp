@@ -64,8 +64,13 @@ TEST(ListLines, AreCutAtTheBreedsLength) {
   EXPECT_EQ(printOf(List::prpr, names, bull).testo[0].size(), 125);
 }
 
-TEST(ListLines, KeepAMissingMarkInAColumnSavedAsANumber) {
-  EXPECT_EQ(printOf(List::frpr, {{"ind_ap", "", "N", 5, 2}}, {{{"ind_ap", "-----"}}}).testo[0], "   1 -----");
+TEST(ListLines, KeepATextAsStoredEvenInAColumnSavedAsANumber) {
+  EXPECT_THAT(printOf(List::frpr, {{"ind_ap", "", "N", 5, 2}}, {{{"ind_ap", "-----"}}, {{"ind_ap", " 1.20"}}}).testo,
+              ElementsAre("   1 -----", "   2  1.20"));
+  EXPECT_EQ(
+      printOf(List::brpr, {{"forza", "", "C", 5}, {"arti", "", "C", 5}}, {{{"forza", "  -  "}, {"arti", "   95"}}})
+          .testo[0],
+      "   1   -      95");
 }
 
 TEST(Footer, FrisonaLeavesOutMissingMarksButNotNegativeValues) {

@@ -1,8 +1,19 @@
 #include "gallery/areas.h"
+#include "lists/browser_profile.h"
 #include "printing/print_profile.h"
 
 namespace vobrant {
 namespace {
+
+/// As many more as call for the page to be turned.
+void pickMoreColumns(Gallery& gallery, List list) {
+  const Catalogue catalogue = catalogueOf(gallery.database(), list);
+  for (const char* field : {"nome_pad_c", "nome_pma_c", "nascita", "igt_p", "ic_mam"}) {
+    const auto row = std::ranges::find(catalogue, QString(field), &CatalogueRow::campo);
+    const QString name = catalogue.at(row - catalogue.begin()).name(gallery.workspace().language());
+    gallery.doubleClickCell("catalogue", static_cast<int>(gallery.cells("catalogue").indexOf(name)));
+  }
+}
 
 void showListPrints(Gallery& gallery, Breed breed) {
   gallery.openList(provenListOf(breed));
@@ -14,6 +25,8 @@ void showListPrints(Gallery& gallery, Breed breed) {
   for (size_t kind = 1; kind <= kinds; ++kind) {
     if (kind > 1)
       gallery.click("option" + QString::number(kind));
+    if (kind == 3)
+      pickMoreColumns(gallery, provenListOf(breed));
     gallery.click("i03");
     gallery.shootPreviewedReport();
     gallery.click("exit");
