@@ -11,6 +11,11 @@ struct Illustration {
   Opens opens;
 };
 
+/// A button under a small picture of the chart that it opens.
+struct ChartButton {
+  Button button;
+};
+
 /// A message that shows only for some bulls.
 struct Notice {
   QString name;
@@ -35,7 +40,8 @@ struct Column {
 
 /// A part of a page, or the whole of it. `{Group{...}, 2}` gives it a weight among its neighbours.
 struct Block {
-  using Content = std::variant<Column, Row, Group, Strip, Table, Profile, Pedigree, Illustration, Button, Notice>;
+  using Content =
+      std::variant<Column, Row, Group, Strip, Table, Profile, Pedigree, Illustration, Button, ChartButton, Notice>;
 
   Block() = default;
   template <typename Part>

@@ -4,8 +4,14 @@
 
 namespace vobrant {
 
-ChartView::ChartView(Chart chart, QWidget* parent) : QWidget(parent), m_chart(std::move(chart)) {
+ChartView::ChartView(Chart chart, QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setChart(std::move(chart));
+}
+
+void ChartView::setChart(Chart chart) {
+  m_chart = std::move(chart);
+  update();
   QStringList spoken;
   for (const ChartBar& bar : m_chart.bars)
     spoken.append(bar.label + ' ' + bar.caption);
@@ -24,7 +30,11 @@ void ChartView::paintEvent(QPaintEvent*) {
   constexpr int margin = 12;
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
-  paintChart(painter, rect().adjusted(margin, margin, -margin, -margin), m_chart);
+  const QRect room = rect().adjusted(margin, margin, -margin, -margin);
+  Chart shown = m_chart;
+  if (m_keepsTypeSize)
+    shown.look.size = QSizeF(room.size()) * shown.look.textSize / font().pixelSize();
+  paintChart(painter, room, shown);
 }
 
 }  // namespace vobrant

@@ -14,6 +14,10 @@ public:
   explicit ChartView(Chart chart, QWidget* parent = nullptr);
 
   const Chart& chart() const { return m_chart; }
+  void setChart(Chart chart);
+
+  /// Fills the widget and writes in the type of the screen, rather than scaling the whole chart.
+  void keepTypeSize() { m_keepsTypeSize = true; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -23,6 +27,7 @@ protected:
 
 private:
   Chart m_chart;
+  bool m_keepsTypeSize = false;
 };
 
 }  // namespace vobrant

@@ -8,7 +8,7 @@ CardWindow graficob(const Bull& bull) {
   const Dictionary& texts = bull.texts();
   return {
       .name = "graficob",
-      .caption = bull.text("m_sogg").leftJustified(14) + ' ' + bull.record.trimmed("nome_sog_c"),
+      .caption = codeAndName(bull, "nome_sog_c"),
       .title = withoutAccessMark(label("p04", "Contributo degli elementi costituenti l'ITE").text(texts)),
       .figureLabel = label("o06", "I.T.E.").text(texts),
       .figure = bull.record.shown("ilqm", bull.formats(), Mask{"###,###"}),
@@ -23,7 +23,7 @@ CardWindow graficob(const Bull& bull) {
 Page itePage() {
   return {.name = "p4",
           .caption = label("p04", "Scomposizione ITE"),
-          .content = Button{"grafico", fixed("grafico"), "graph_4.ico", graficob},
+          .content = ChartButton{{"grafico", fixed("grafico"), "graph_4.ico", graficob}},
           .opens = graficob};
 }
 

@@ -36,9 +36,9 @@ CardWindow chartWindow(const Comparison& comparison, const Bull& bull) {
   };
 }
 
-Button buttonOf(const Comparison& comparison) {
-  return {"open_" + comparison.window, fixed(comparison.button), "graph07.ico",
-          [comparison](const Bull& bull) { return chartWindow(comparison, bull); }};
+ChartButton buttonOf(const Comparison& comparison) {
+  return {{"open_" + comparison.window, fixed(comparison.button), "graph07.ico",
+           [comparison](const Bull& bull) { return chartWindow(comparison, bull); }}};
 }
 
 bool hasPreviousEvaluation(const Bull& bull) {
@@ -67,10 +67,8 @@ Page comparisonPage() {
                               {"Facilità Parto", "dif_fap", 3},
                               {"N. Figlie", "dif_nf", 3},
                           }};
-  const Block margin{Column{}, 1};
-  const Row buttons{{margin, {buttonOf(merit), 4}, {buttonOf(contents), 4}, {buttonOf(others), 4}, margin}};
-  return {"p4", fixed("\\<Confronto Valutazione Precedente"), Column{{margin, {buttons, 1}, margin}},
-          hasPreviousEvaluation};
+  const Row charts{{{buttonOf(merit), 2}, {buttonOf(contents), 2}, {buttonOf(others), 7}}};
+  return {"p4", fixed("\\<Confronto Valutazione Precedente"), charts, hasPreviousEvaluation};
 }
 
 }  // namespace vobrant::cards::pezzata_rossa

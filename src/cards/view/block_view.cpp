@@ -2,6 +2,7 @@
 
 #include "cards/view/pedigree_view.h"
 #include "cards/view/table_view.h"
+#include "ui/chart_view.h"
 #include "ui/controls.h"
 #include "ui/picture_view.h"
 
@@ -49,6 +50,17 @@ struct Maker {
     QWidget* widget = makeButton(button, binder, Role::tile);
     widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return widget;
+  }
+
+  QWidget* operator()(const ChartButton& offer) const {
+    auto* preview = new ChartView({});
+    preview->keepTypeSize();
+    preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    binder.onBull([preview, opens = offer.button.opens](const Bull& bull) {
+      preview->setChart(std::get<Chart>(opens(bull).contents.front()));
+    });
+    return makePanel(
+        column({{preview, 1}, row({Stretch{}, makeButton(offer.button, binder, Role::plain), Stretch{}})}));
   }
 
   QWidget* operator()(const Notice& notice) const {
