@@ -20,7 +20,7 @@ Browser::Browser(Shell& shell, ListOpener& opener, BrowserProfile description, L
     m_grid->dropRowLines();
   body()->addLayout(column({row({makeOrders(), Stretch{}, m_switches}),
                             {m_grid, 1},
-                            makeDetailStrip(view(), workspace().formats(), profile.furtherDetails),
+                            makeDetailStrip(view(), workspace(), profile.furtherDetails),
                             makeTools()}));
   addSwitches();
   using Target = CaptionRun::Target;

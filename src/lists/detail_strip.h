@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/workspace.h"
 #include "lists/grid_column.h"
 #include "lists/vista_lista.h"
 #include "ui/controls.h"
@@ -20,7 +21,7 @@ QLabel* makeBullField(VistaLista& view, const Formats& formats, const QString& n
                       Role role = Role::box, const Mask& mask = {});
 
 /// Names, code, pedigree line, AI centre and data origin of the current bull. Its label `og01` has its default text.
-QWidget* makeDetailStrip(VistaLista& view, const Formats& formats, const std::vector<Detail>& further = {});
+QWidget* makeDetailStrip(VistaLista& view, const Workspace& workspace, const std::vector<Detail>& further = {});
 
 /// A label in the colours of the rows that it explains.
 QLabel* makeColourKey(const QString& name, const QString& text, const Colours& colours);

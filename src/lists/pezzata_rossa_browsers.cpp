@@ -14,20 +14,20 @@ GridColumn production(const char* field, int number, const char* text) {
 
 // An index around 100, where 0 stands for no value.
 GridColumn relative(const char* field, int number, const char* text) {
-  return {.field = field, .header = header(number, text), .mask = Mask().blankAtZero(), .opensCard = false};
+  return {.field = field, .header = header(number, text), .mask = Mask("999").blankAtZero(), .opensCard = false};
 }
 
 BrowserProfile pezzataRossaBrowser(List list) {
   BrowserProfile p = wholeListBrowser(list, "ida");
   p.keyStem = "prpro";
   p.columns = {
-      production("n_ida", 1, "Pr."),      production("m_sogg", 2, "Marca"),   production("nome_sog_c", 3, "Nome"),
-      production("ilqm", 4, "IDA"),       production("rank", 5, "Rank"),      production("attend_p", 6, "Att."),
-      production("latte", 7, "Latte"),    production("gras_k", 8, "Gr Kg"),   production("gras_p", 9, "Gr %"),
-      production("prot_k", 10, "Pr Kg"),  production("prot_p", 11, "Pr %"),   relative("igt_c", 12, "Carne"),
-      relative("taglia", 13, "Tag."),     relative("musc", 14, "Mus."),       relative("arti_piedi", 15, "AP"),
-      relative("mammella", 16, "Ma."),    relative("ind_mu", 17, "Mung."),    relative("ind_parto", 19, "F.Pa."),
-      relative("ind_cs", 21, "Cell."),    relative("ind_fert", 22, "Fert."),  relative("ind_long", 23, "Long."),
+      production("n_ida", 1, "Pr."),     production("m_sogg", 2, "Marca"),  production("nome_sog_c", 3, "Nome"),
+      production("ilqm", 4, "IDA"),      production("rank", 5, "Rank"),     production("attend_p", 6, "Att."),
+      production("latte", 7, "Latte"),   production("gras_k", 8, "Gr Kg"),  production("gras_p", 9, "Gr %"),
+      production("prot_k", 10, "Pr Kg"), production("prot_p", 11, "Pr %"),  relative("igt_c", 12, "Carne"),
+      relative("taglia", 13, "Tag."),    relative("musc", 14, "Mus."),      relative("arti_piedi", 15, "AP"),
+      relative("mammella", 16, "Ma."),   relative("ind_mu", 17, "Mung."),   relative("ind_parto", 19, "F.Pa."),
+      relative("ind_cs", 21, "Cell."),   relative("ind_fert", 22, "Fert."), relative("ind_long", 23, "Long."),
   };
   p.furtherDetails = {{"Label11", "% RH:", "Text6", "rh", Mask().blankAtZero()},
                       {"Label12", "% Mon:", "Text14", "mon", Mask().blankAtZero()}};

@@ -13,29 +13,65 @@ namespace {
 
 constexpr int cellPadding = 10;
 
-class ColumnLines : public QStyledItemDelegate {
+/// Keeps a name, which stands left, away from the figure before it, which stands right.
+QString indented(const QString& text, Qt::Alignment alignment) {
+  return alignment.testFlag(Qt::AlignLeft) ? "  " + text : text;
+}
+
+class Header : public QHeaderView {
+public:
+  explicit Header(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int section) const override {
+    QHeaderView::initStyleOptionForIndex(option, section);
+    option->text = indented(option->text, option->textAlignment);
+  }
+};
+
+class Cells : public QStyledItemDelegate {
 public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = indented(option->text, option->displayAlignment);
+  }
+};
+
+class CellsWithColumnLines : public Cells {
+public:
+  using Cells::Cells;
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
+    Cells::paint(painter, option, index);
     painter->fillRect(option.rect.right(), option.rect.top(), 1, option.rect.height(), theme::line);
   }
 };
 
-/// About as wide as the widest value of the field.
-QString sampleOf(const Field& field, const Mask& mask) {
+/// Whether a value may come into sight that is wider than the column's sample.
+bool growsOnDemand(const GridColumn& column, const Field& field) {
+  const bool hasNarrowMask = !column.mask.isEmpty() && column.mask.width() < field.width;
+  return column.width > 0 || hasNarrowMask || field.type == FieldType::text;
+}
+
+/// About as wide as the widest value to be expected.
+QString sampleOf(const GridColumn& column, const Field& field) {
+  if (column.width > 0)
+    return {};
   if (field.type == FieldType::date)
     return "00-00-0000";
-  if (field.type == FieldType::text)
-    return QString(field.width, u'U');
-  return QString(field.width, u'0') + (mask.width() > field.width ? "." : "");
+  const int places = column.mask.isEmpty() ? field.width : std::min(column.mask.width(), field.width);
+  return QString(places, u'0') + (column.mask.width() > field.width ? "." : "");
 }
 
 }  // namespace
 
 RecordGrid::RecordGrid(const QString& name, Shell& shell, Layout layout, Dictionary texts)
     : Grid(name), m_texts(std::move(texts)), m_model(new RecordModel(shell, std::move(layout), this)) {
+  setHorizontalHeader(new Header(this));
+  setItemDelegate(new Cells(this));
   setModel(m_model);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -49,7 +85,7 @@ RecordGrid::RecordGrid(const QString& name, Shell& shell, Layout layout, Diction
 void RecordGrid::setColumns(GridColumns columns, RowColours rowColours) {
   const QModelIndex current = currentIndex();
   const int scrolled = verticalScrollBar()->value();
-  m_longestSeen.assign(columns.size(), 0);
+  m_widestSeen.assign(columns.size(), {});
   m_model->setColumns(std::move(columns), m_texts, std::move(rowColours));
   fitColumns();
   verticalScrollBar()->setValue(scrolled);
@@ -65,7 +101,7 @@ void RecordGrid::setRows(int count, RecordModel::Fetch fetch) {
 
 void RecordGrid::dropRowLines() {
   setShowGrid(false);
-  setItemDelegate(new ColumnLines(this));
+  setItemDelegate(new CellsWithColumnLines(this));
 }
 
 void RecordGrid::showRow(std::optional<int> row) {
@@ -135,29 +171,43 @@ void RecordGrid::toggleTick(int row, const GridColumn& column) {
 int RecordGrid::neededWidth(int column) const {
   const GridColumn& shown = m_model->columns()[column];
   const Field& field = m_model->layout().field(shown.field);
-  const QString seen(m_longestSeen[column], field.type == FieldType::text ? u'U' : u'0');
-  const int content = std::max(fontMetrics().horizontalAdvance(seen),
-                               shown.width > 0 ? 0 : fontMetrics().horizontalAdvance(sampleOf(field, shown.mask)));
-  return std::max({content + theme::scaled(this, cellPadding), theme::scaled(this, shown.width),
-                   horizontalHeader()->sectionSizeHint(column)});
+  const QString& seen = m_widestSeen[column];
+  const Qt::Alignment alignment(m_model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+  const auto widthOf = [this](const QString& text) { return fontMetrics().horizontalAdvance(text); };
+  const int content = std::max(widthOf(seen), widthOf(sampleOf(shown, field))) + theme::scaled(this, cellPadding);
+  const int fitted = std::max(content, horizontalHeader()->sectionSizeHint(column)) + widthOf(indented({}, alignment));
+  return std::max(fitted, theme::scaled(this, shown.width));
+}
+
+void RecordGrid::widenFor(int column, int fromRow, int endRow) {
+  const GridColumn& shown = m_model->columns()[column];
+  const Field& field = m_model->layout().field(shown.field);
+  if (!growsOnDemand(shown, field))
+    return;
+  QString& widest = m_widestSeen[column];
+  for (int row = fromRow; row < endRow; ++row) {
+    QString text = m_model->index(row, column).data().toString();
+    if (field.type == FieldType::number)
+      text.fill(u'0');  // So that the column keeps its width from one figure to the next.
+    if (text != widest && fontMetrics().horizontalAdvance(text) > fontMetrics().horizontalAdvance(widest))
+      widest = text;
+  }
 }
 
 void RecordGrid::fitColumns() {
   const int columnCount = m_model->columnCount();
   const int top = std::max(rowAt(0), 0);
-  const int end = std::min(top + viewport()->height() / verticalHeader()->defaultSectionSize() + 1, m_model->rowCount());
+  const int end =
+      std::min(top + viewport()->height() / verticalHeader()->defaultSectionSize() + 1, m_model->rowCount());
   int spare = viewport()->width();
   int sharers = 0;
   std::vector<int> widths;
   for (int column = 0; column < columnCount; ++column) {
-    const bool hasOwnWidth = m_model->columns()[column].width > 0;
-    for (int row = top; hasOwnWidth && row < end; ++row) {
-      const auto length = m_model->index(row, column).data().toString().size();
-      m_longestSeen[column] = std::max(m_longestSeen[column], static_cast<int>(length));
-    }
+    const GridColumn& shown = m_model->columns()[column];
+    widenFor(column, top, end);
     widths.push_back(neededWidth(column));
     spare -= widths.back();
-    sharers += hasOwnWidth ? 0 : 1;
+    sharers += shown.width > 0 ? 0 : 1;
   }
   for (int column = 0; column < columnCount; ++column) {
     const int share = m_model->columns()[column].width > 0 ? 0 : std::max(spare, 0) / sharers--;

@@ -40,11 +40,12 @@ protected:
 private:
   void toggleTick(int row, const GridColumn& column);
   int neededWidth(int column) const;
+  void widenFor(int column, int fromRow, int endRow);
   void fitColumns();
 
   Dictionary m_texts;
   RecordModel* m_model;
-  std::vector<int> m_longestSeen;  ///< For each column, in characters.
+  std::vector<QString> m_widestSeen;  ///< For each column.
 };
 
 }  // namespace vobrant

@@ -2,6 +2,15 @@
 
 #include "lists/browser.h"
 
+#include <QScrollBar>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
 namespace vobrant {
 namespace {
 
@@ -233,8 +242,8 @@ TEST_F(BrowserTest, BrunaCustomOrdersDropMissingValuesAndGroupCentresByPosition)
   addHerd(brpe);
   set(brpe, "ZORRO", {{"ind_cs", "--.--"}, {"centro_fa", "B"}});
   set(brpe, "BRAVO", {{"ind_cs", "101"}, {"centro_fa", "B"}});
-  for (const auto& [campo, tipo2, expected] : {std::tuple{"ind_cs", "N", "BRAVO BRUNO BRUTO ASSO"},
-                                               {"centro_fa", "C", "BRAVO ZORRO BRUNO ASSO BRUTO"}}) {
+  for (const auto& [campo, tipo2, expected] :
+       {std::tuple{"ind_cs", "N", "BRAVO BRUNO BRUTO ASSO"}, {"centro_fa", "C", "BRAVO ZORRO BRUNO ASSO BRUTO"}}) {
     offerOnly(Breed::bruna, {{"campo", campo}, {"tipo", "C"}, {"tipo2", tipo2}, {"ordine", "D"}});
     openList(brpe);
     choose("Combo2", 0);
@@ -291,6 +300,23 @@ TEST_F(BrowserTest, ColoursAndIconsChangeExactlyAtTheirThresholds) {
   EXPECT_EQ(fields().front(), "n_ap");
 }
 
+TEST_F(BrowserTest, TheWidestGridFitsTheSmallestWindowAndCutsNoValue) {
+  addHerd(prpr);
+  offerOnly(Breed::pezzataRossa, {{"campo", "nascita"}, {"tipo", "D"}, {"it_et", "Nascita"}});
+  for (Language language : allLanguages) {
+    storeLanguage(database(), language);
+    openList(prpr);
+    grid().window()->resize(1280, 720);
+    choose("Combo2", 0);
+    EXPECT_EQ(grid().horizontalScrollBar()->maximum(), 0) << codeOf(language);
+  }
+
+  set(prpr, "ASSO", {{"ind_cs", 123456}, {"m_sogg", QString(14, u'W')}});
+  openList(prpr);
+  for (const auto& [field, value] : {std::pair{"ind_cs", "123456"}, {"m_sogg", "WWWWWWWWWWWWWW"}})
+    EXPECT_GT(grid().columnWidth(columnOf(field)), grid().fontMetrics().horizontalAdvance(value) + 8) << field;
+}
+
 TEST_F(BrowserTest, ARefusedOrderLeavesTheViewAsItWas) {
   addHerd(jepr);
   offerOnly(Breed::jersey, {{"campo", "1;DROP"}});
@@ -312,6 +338,31 @@ TEST_F(BrowserTest, ARefusedOrderLeavesTheViewAsItWas) {
   EXPECT_EQ(text("Combo1"), "IQJ");
   EXPECT_EQ(control<QComboBox>("Combo2").currentIndex(), -1);
 }
+
+#ifdef Q_OS_UNIX
+TEST_F(BrowserTest, AnotherProcessHoldsTheOrderFileOnlyWhileItLives) {
+  addHerd(frpr);
+  offerOnly(Breed::frisona, {{"campo", "latte"}});
+  openList(frpr);
+  const QString file = workspace().pathOf("indfrpr.idx");
+  const pid_t holder = fork();
+  ASSERT_NE(holder, -1);
+  if (holder == 0) {
+    const auto hold = FileHold::take(file);
+    raise(SIGSTOP);
+    _exit(0);
+  }
+  waitpid(holder, nullptr, WUNTRACED);
+  choose("Combo2", 0);
+  EXPECT_THAT(desktop().takeMessages(), testing::ElementsAre(refusal));
+
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(QFile::exists(file));
+  choose("Combo2", 0);
+  EXPECT_EQ(control<QComboBox>("Combo2").currentIndex(), 0);
+}
+#endif
 
 TEST_F(BrowserTest, TakesUpAReleaseThatAnotherCopyImports) {
   installSample(Breed::bruna, 200);
@@ -384,8 +435,11 @@ TEST_F(OpenedScreens, EachLeavesItsOwnCurrentBull) {
 }
 
 TEST_F(OpenedScreens, ADoubleClickOpensTheCardOnlyFromItsColumns) {
-  for (const auto& [list, field, opens] : {std::tuple{frpr, "latte", true}, {jepe, "genomica", false},
-                                           {brpr, "g", false}, {brpe, "data_app", false}, {brni, "m_sogg", true},
+  for (const auto& [list, field, opens] : {std::tuple{frpr, "latte", true},
+                                           {jepe, "genomica", false},
+                                           {brpr, "g", false},
+                                           {brpe, "data_app", false},
+                                           {brni, "m_sogg", true},
                                            {prpe, "nome_sog_c", false}}) {
     browse(list);
     doubleClickCell("Grid1", 3, columnOf(field));

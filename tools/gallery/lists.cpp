@@ -25,6 +25,10 @@ void showLists(Gallery& gallery) {
   gallery.choose("Combo2", 3);
   gallery.shoot("genomic");
 
+  gallery.openList(List::prpr, GenomicMode::both);
+  gallery.choose("Combo2", 0);
+  gallery.shoot("custom");
+
   gallery.openList(List::brpr);
   gallery.click("og15");
   gallery.choose("Combo2", 0);

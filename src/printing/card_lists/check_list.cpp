@@ -18,7 +18,7 @@ CheckList::CheckList(Shell& shell, VistaLista& view, ListOpener& opener, CheckPr
   const BreedRecord breed = workspace().breedRecord(Breed::bruna);
   m_grid = makeGrid(texts, breed);
   setDesignSize({1160, 640});
-  body()->addLayout(column({{m_grid, 1}, makeDetailStrip(view, workspace().formats()), makeButtons(texts)}));
+  body()->addLayout(column({{m_grid, 1}, makeDetailStrip(view, workspace()), makeButtons(texts)}));
   carica_etichette(*this, texts, {"brpro", 1, 4, CaptionRun::Target::captionAndTip});
 
   ListContext& context = opener.context();
