@@ -127,7 +127,7 @@ QLayout* Browser::makeTools() {
   if (profile.cardPrinting)
     screens->addWidget(makeTool(*profile.cardPrinting, [this] { m_opener.openCardPrinting(view(), {}); }));
   if (profile.customIndex)
-    screens->addWidget(makeTool(*profile.customIndex, [this] { m_opener.openCustomIndex(view(), thenFirstBull()); }));
+    screens->addWidget(makeTool(*profile.customIndex, [this] { openCustomIndex(); }));
 
   QLayout* notes = row({});
   for (const Note& note : profile.notes)
@@ -188,6 +188,10 @@ void Browser::findByPart(const QString& field, const QString& typed) {
 
 Then Browser::thenFirstBull() {
   return [this] { apply([this] { view().first(); }); };
+}
+
+void Browser::openCustomIndex() {
+  m_opener.openCustomIndex(view(), thenFirstBull());
 }
 
 void Browser::openCard() {

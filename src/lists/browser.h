@@ -25,6 +25,7 @@ protected:
   QPushButton* addSwitch(const QString& name, const QString& caption, Action action);
   /// What follows a screen that leaves the view anywhere: the first bull becomes current.
   Then thenFirstBull();
+  virtual void openCustomIndex();
 
 private:
   QWidget* makeOrders();

@@ -29,8 +29,12 @@ BrowserProfile browserProfile(List list, GenomicMode mode) {
 }
 
 Catalogue catalogueOf(const Database& database, List list) {
-  Catalogue rows = readCatalogue(database, breedOf(list));
-  if (browserProfile(list, GenomicMode::proven).offersInStoredOrder)
+  return catalogueOf(database, browserProfile(list, GenomicMode::proven));
+}
+
+Catalogue catalogueOf(const Database& database, const BrowserProfile& profile) {
+  Catalogue rows = readCatalogue(database, breedOf(profile.list));
+  if (profile.offersInStoredOrder)
     std::ranges::sort(rows, {}, [](const CatalogueRow& row) { return row.record().id(); });
   return rows;
 }

@@ -133,6 +133,7 @@ BrowserProfile prprBrowser(GenomicMode mode);
 BrowserProfile prpeBrowser();
 
 /// The breed's field catalogue, in the order in which the list's browser and its print dialog offer it.
+Catalogue catalogueOf(const Database& database, const BrowserProfile& profile);
 Catalogue catalogueOf(const Database& database, List list);
 
 /// The start of a description: the list's name and order file, and all its bulls in the order of a tag.

@@ -9,7 +9,7 @@ namespace {
 constexpr int usualPositionWidth = 38;
 
 Catalogue customChoicesOf(const Database& database, const BrowserProfile& profile) {
-  Catalogue rows = catalogueOf(database, profile.list);
+  Catalogue rows = catalogueOf(database, profile);
   std::erase_if(rows, [&](const CatalogueRow& row) { return !row.isMarked(profile.offerFlag); });
   return rows;
 }

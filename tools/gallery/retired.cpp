@@ -2,7 +2,10 @@
 #include "gallery/areas.h"
 #include "printing/card_lists/check_list.h"
 #include "retired/contribution_charts.h"
+#include "retired/earlier_browsers.h"
+#include "retired/earlier_bruna_browsers.h"
 #include "retired/frpr_check.h"
+#include "retired/frpr_f.h"
 #include "retired/prpr_dati_old.h"
 #include "retired/toro_frpe.h"
 
@@ -31,6 +34,21 @@ void showFrisonaScreens(Gallery& gallery) {
   }
 }
 
+void showBrowsers(Gallery& gallery) {
+  Shell& shell = gallery.shell();
+  Wiring& opener = gallery.application().wiring();
+  ListMemory memory;
+  for (const BrowserProfile& profile : {frpr_o(GenomicMode::genomic), prpr_o()})
+    show(gallery, std::make_unique<Browser>(shell, opener, profile, memory));
+  for (const auto& browser : {brpr_old, brpr_i})
+    show(gallery, browser(shell, opener, memory));
+  show(gallery, prova_grafico(shell));
+
+  VistaLista view(gallery.database(), List::frpr);
+  view.define({.order = view.layout().tag("ilqm").keys});
+  show(gallery, frpr_f(shell, opener, view));
+}
+
 void showCheckList(Gallery& gallery) {
   VistaLista view(gallery.database(), List::brpr);
   view.define({});
@@ -40,6 +58,7 @@ void showCheckList(Gallery& gallery) {
 }  // namespace
 
 void showRetired(Gallery& gallery) {
+  showBrowsers(gallery);
   showFrisonaScreens(gallery);
   showCheckList(gallery);
   showCard(gallery, prpr_dati_old());
