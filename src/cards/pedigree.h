@@ -60,6 +60,8 @@ struct Pedigree {
   /// Follows the name of the bull and of each sire with his genomic code in brackets.
   bool marksGenomics = false;
   bool showsCodes = false;
+  /// Sets "X" between the parents, and "-" for the granddam whom the record does not name.
+  bool showsSigns = false;
   std::map<Relative, Label> labels;
   std::map<Relative, Popup> popups;
   /// Shown over the bull; the picture stands under him.

@@ -39,6 +39,8 @@ struct Cell {
 
   std::variant<std::monostate, Label, Figure, BarFigure, BarScale, Button> content;
   FromBull<bool> isShown;
+  /// Centres a label over this many columns, from its own on.
+  int centredOver = 0;
 };
 
 using Cells = std::vector<Cell>;

@@ -112,8 +112,19 @@ private:
     return list;
   }
 
-  /// The text with the value of each `{name}` in it.
+  /// The text with the value of each `{name}` in it. A stretch in square brackets is left out if it lacks a value.
   Data interpolated(const QString& text) const {
+    static const QRegularExpression bracket(R"([\[\]])");
+    std::string result;
+    bool isOptional = false;
+    for (const QString& stretch : text.split(bracket)) {
+      result += withValues(stretch, isOptional);
+      isOptional = !isOptional;
+    }
+    return result.empty() ? Data(false) : Data(result);
+  }
+
+  std::string withValues(const QString& text, bool needsAll) const {
     static const QRegularExpression brace("[{}]");
     std::string result;
     bool isName = false;
@@ -122,9 +133,11 @@ private:
         result += piece.toStdString();
       else if (const Data* value = get(piece.toStdString()); value && value->is_string())
         result += value->string_value();
+      else if (needsAll)
+        return {};
       isName = !isName;
     }
-    return result.empty() ? Data(false) : Data(result);
+    return result;
   }
 
   std::vector<const Data*> m_scopes;

@@ -85,6 +85,7 @@ TEST_F(CardFrame, LeavesItsWindowsOpenOnTheirOwnBull) {
   for (const char* name : {"grafico_leg", "Command3", "grafico_leg"})
     click(QString("frpr_dati/") + name);
   control<QTabWidget>("frpr_dati/pf").setCurrentIndex(1);
+  settle();
   click("frpr_dati/Image1");
   click("frpr_dati/i01");
   EXPECT_THAT(screenNames().mid(1), ElementsAre("grafico3", "grafico3", "morffrisona"));
@@ -120,7 +121,8 @@ TEST_F(CardFrame, TakesCaptionsAsPlainTextAndFallsBackWithoutThem) {
   const Layout& dictionary = dictionaryLayout(Breed::frisona);
   database().remove(dictionary);
   for (const char* key : {"o30", "o71"})
-    database().insert(Record(dictionary, {{"form", "frpr_dati"}, {"label", key}, {"it", "<b>A & B"}, {"ittip", "aiuto"}}));
+    database().insert(
+        Record(dictionary, {{"form", "frpr_dati"}, {"label", key}, {"it", "<b>A & B"}, {"ittip", "aiuto"}}));
   addBulls({{{"attivo", "A"}, {"genomica", "G"}, {"stato", "PR"}}});
   openCard(List::frpr);
 
@@ -128,11 +130,8 @@ TEST_F(CardFrame, TakesCaptionsAsPlainTextAndFallsBackWithoutThem) {
   EXPECT_EQ(control<QLabel>("og30").textFormat(), Qt::PlainText);
   EXPECT_EQ(control("og30").toolTip(), "aiuto");
   EXPECT_EQ(control("og71").toolTip(), "");
-  for (const auto& [name, fallback] : {std::pair{"og2", "Nascita"},
-                                       {"og64", "og64"},
-                                       {"l06", "Cellule Somatiche"},
-                                       {"Text13", ""},
-                                       {"Text10", ""}})
+  for (const auto& [name, fallback] :
+       {std::pair{"og2", "Nascita"}, {"og64", "og64"}, {"l06", "Cellule Somatiche"}, {"Text13", ""}, {"Text10", ""}})
     EXPECT_EQ(text(name), fallback) << name;
   EXPECT_EQ(textIn("p5", "og62"), "Origine");
   EXPECT_EQ(valuesOf(List::frpr, {})["cdifficolta"].toString(), "Facilita' Parto Toro");

@@ -16,12 +16,21 @@ TEST_F(FrisonaFigures, AreWorkedOutAnewForEachBull) {
        {{"Text13", "Provato"}, {"Text10", "Attivo G 54K"}, {"Text9", "Toro vivo"}}},
       {{{"stato", "PG"}, {"disp_seme", "**x"}}, {{"Text13", ""}, {"Text10", "Non attivo"}, {"Text9", ""}}},
       {{{"attend_p", 90}, {"latte", 1500}, {"gras_k", -20}},
-       {{"CRLatte", "176"}, {"min_latte", "1.324"}, {"max_latte", "1.676"}, {"min_grasso", "-26"}, {"max_prot", "5"},
+       {{"CRLatte", "176"},
+        {"min_latte", "1.324"},
+        {"max_latte", "1.676"},
+        {"min_grasso", "-26"},
+        {"max_prot", "5"},
         {"Text9", "Seme non disponibile"}}},
       {{{"figlie_p", 50}, {"p_f180", 59}}, {{"figlie_120", "30"}}},
       {{{"figlie_p", 100}, {"p_f180", 29}}, {{"figlie_120", ""}, {"allev_p", ""}, {"ilqm", "0"}}},
       {{{"orig_p", "ITA"}, {"td_1lat", 334}, {"td_2lat", 333}, {"td_3lat", 333}, {"s_td3lat", 1000}, {"f_2_lat", 37}},
-       {{"p_td1lat1", "33"}, {"p_td2lat", "33"}, {"p_td3lat", "34"}, {"nmtd1", ""}, {"nmtd2", "9.0"}, {"m_td3lat", ""}}},
+       {{"p_td1lat1", "33"},
+        {"p_td2lat", "33"},
+        {"p_td3lat", "34"},
+        {"nmtd1", ""},
+        {"nmtd2", "9.0"},
+        {"m_td3lat", ""}}},
       {{{"orig_p", "IT"}, {"td_1lat", 25}, {"f_1_lat", 4}}, {{"nmtd1", "6.3"}, {"p_td1lat", ""}, {"p_td3lat", ""}}},
       {{{"orig_p", "GM"}, {"td_1lat", 25}, {"f_1_lat", 4}, {"s_td3lat", 25}},
        {{"nmtd1", ""}, {"p_td1lat1", ""}, {"p_td3lat", "0"}, {"td_1lat", "25"}}},
@@ -40,7 +49,8 @@ TEST_F(FrisonaFigures, AreWorkedOutAnewForEachBull) {
 
 TEST_F(FrisonaFigures, OfTheOtherListsHaveItalianStatesAndNoActivityWord) {
   storeLanguage(database(), Language::en);
-  for (const auto& [list, code, state] : {std::tuple{List::frpe, "AV", "attesa"}, {List::frni, "NI", "non autorizzato"}}) {
+  for (const auto& [list, code, state] :
+       {std::tuple{List::frpe, "AV", "attesa"}, {List::frni, "NI", "non autorizzato"}}) {
     addBull(list, {{"stato", code}, {"attivo", "A"}, {"genomica", "H"}, {"cat_ge", "HD"}, {"ilqm", 2500}});
     openCard(list);
     EXPECT_EQ(text("Text13"), state);
@@ -73,8 +83,14 @@ TEST_F(FrisonaFigures, OfTheProfileLeaveNothingBehindForTheNextBull) {
   const auto widget = [this](const char* name) { return control("p3").findChild<QWidget*>(name); };
   const auto ink = [&](const char* name) { return widget(name)->palette().color(QPalette::WindowText); };
 
-  for (const auto& [name, expected] : Texts{{"Text1", "-9.99"}, {"labe23", "Scarso"}, {"labe45", ""}, {"Text3", "1.25"},
-                                            {"Text11", "-----"}, {"labe48", "Alta"}, {"Text20", "0.00"}, {"Text21", ""}})
+  for (const auto& [name, expected] : Texts{{"Text1", "-9.99"},
+                                            {"labe23", "Scarso"},
+                                            {"labe45", ""},
+                                            {"Text3", "1.25"},
+                                            {"Text11", "-----"},
+                                            {"labe48", "Alta"},
+                                            {"Text20", "0.00"},
+                                            {"Text21", ""}})
     EXPECT_EQ(shown(name), expected) << name;
   EXPECT_EQ(ink("labe1"), pureRed);
   EXPECT_EQ(ink("Text3"), pureGreen);
@@ -91,11 +107,12 @@ TEST_F(FrisonaFigures, OfTheProfileLeaveNothingBehindForTheNextBull) {
 }
 
 TEST_F(FrisonaFigures, OfTheContributionsAreRoundedApartFromTheResidual) {
-  const Assignments fields{{"arti", -1.25},   {"cp_arl", 0.29},    {"cm_arl", 0.25},    {"cf_arl", 0.8},  {"ca_arl", -0.7},
-                           {"peso_pa_m", 0.5}, {"peso_ma_m", 0.5}, {"peso_fi_m", 0.5}, {"peso_ac_m", -0.5},
-                           {"latte", 1000},   {"cf_latte", 1001},  {"peso_fi", 0.5}};
+  const Assignments fields{{"arti", -1.25},     {"cp_arl", 0.29},   {"cm_arl", 0.25},   {"cf_arl", 0.8},
+                           {"ca_arl", -0.7},    {"peso_pa_m", 0.5}, {"peso_ma_m", 0.5}, {"peso_fi_m", 0.5},
+                           {"peso_ac_m", -0.5}, {"latte", 1000},    {"cf_latte", 1001}, {"peso_fi", 0.5}};
   const ReportValues proven = valuesOf(List::frpr, fields);
-  for (const auto& [name, expected] : Texts{{"arl_pa", "0.15"}, {"arl_ma", "0.13"}, {"arl_ac", "0.35"}, {"anno_arl", "-2.27"}})
+  for (const auto& [name, expected] :
+       Texts{{"arl_pa", "0.15"}, {"arl_ma", "0.13"}, {"arl_ac", "0.35"}, {"anno_arl", "-2.27"}})
     EXPECT_EQ(proven[name].toString(), expected) << name;
   EXPECT_EQ(contributionSheet(frisona::typeTraits[2], Record(bullLayout(List::frpr), fields)),
             "\tPadre\tMadre\tFigli/e\tAgg.Anno\tToro\r\n\t 0,15\t 0,13\t 0,75\t-2,27\t-1,25");
@@ -106,10 +123,19 @@ TEST_F(FrisonaFigures, OfTheContributionsAreRoundedApartFromTheResidual) {
 }
 
 TEST_F(FrisonaFigures, OfTheReportSumUpTheDamsAndShortenTheHeadings) {
-  database().insert(Record(damLayout(Breed::frisona),
-                           {{"marca", "DAM"}, {"ilqm", 1500}, {"rank", 9}, {"latte", -320}, {"kg_prt", 12}, {"icm", 1.5},
-                            {"nl", 2}, {"eta_parto", "03 02"}, {"kg_latte", 11907}, {"per_gra", 3.69}, {"per_pro", 3.1},
-                            {"punti", 84}, {"am", "B+"}}));
+  database().insert(Record(damLayout(Breed::frisona), {{"marca", "DAM"},
+                                                       {"ilqm", 1500},
+                                                       {"rank", 9},
+                                                       {"latte", -320},
+                                                       {"kg_prt", 12},
+                                                       {"icm", 1.5},
+                                                       {"nl", 2},
+                                                       {"eta_parto", "03 02"},
+                                                       {"kg_latte", 11907},
+                                                       {"per_gra", 3.69},
+                                                       {"per_pro", 3.1},
+                                                       {"punti", 84},
+                                                       {"am", "B+"}}));
   const Assignments fields{{"m_madre", "DAM"}, {"m_madre_m", "LOST"}, {"nome_pad_c", "ARGO"}, {"ind_mu", "  102"}};
   const ReportValues values = valuesOf(List::frpe, fields);
   for (const auto& [name, expected] : Texts{{"datimadre1", "Pft 1500 Rk 9 Latte -320 Pr kg 12 ICM  1.50"},
@@ -123,6 +149,8 @@ TEST_F(FrisonaFigures, OfTheReportSumUpTheDamsAndShortenTheHeadings) {
                                             {"ccentro", "Centro F.A."}})
     EXPECT_EQ(values[name].toString(), expected) << name;
   EXPECT_EQ(values["cAltro1"].toStringList(), (QStringList{"", "", "ggg", "", "", ""}));
+  EXPECT_EQ(valuesOf(List::frpe, {{"stato", "AV"}, {"genomica", "G"}, {"cat_ge", "54K"}})["status"].toString(),
+            "attesa · Non attivo · G 54K · Seme non disponibile");
   EXPECT_FALSE(valuesOf(List::frni, fields).contains("datimadre1"));
 
   storeLanguage(database(), Language::en);

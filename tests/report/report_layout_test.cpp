@@ -34,6 +34,7 @@ TEST(ReportLayout, HandsArgumentsToAPartial) {
        {std::pair{"{{> figure label=eti.1 value=n}}", "uno 7"},
         {"{{> figure label=\"{eti.2} kg = {n}\" value=missing}}", "due kg = 7"},
         {"{{> figure label=\"{name}\"}}", "&lt;b&gt;Artù&lt;/b&gt; &amp; {{n}} outer"},
+        {"{{> figure label=\"a[ b {blank}][ c {n}][ d {missing}]\" value=n}}", "a c 7 7"},
         {"{{> cells label=\"a\" cells=\"{n}|x\"}}{{> cells label=\"b\" cells=eti}}", "a 7 x b uno due"}})
     EXPECT_EQ(filled(source).replace(QRegularExpression("<[^>]*>"), " ").simplified(), text) << source;
 }

@@ -52,7 +52,7 @@ Table typeTable() {
           {{}, heading(1), heading(2), heading(3), heading(4), heading(5), heading(6)},
           {
               {label("c18", "I N D I C I")},
-figuresRow(0),
+              figuresRow(0),
               figuresRow(1),
               figuresRow(2),
               figuresRow(3),

@@ -24,9 +24,7 @@ ReportValues functionalBars(const Bull& bull) {
 void addCommonValues(ReportValues& values, const Bull& bull) {
   values.insert(reportTexts(bull, label));
   values.insert(functionalBars(bull));
-  QStringList status{values["Text13"].toString(), values["cAtt"].toString(), bull.text("cat_ge")};
-  status.removeAll(QString());
-  values["status"] = status.join(" · ");
+  values["status"] = statusLine(values, bull);
   const ReportValues ancestors = values["ancestors"].toMap();
   for (const Kin& kin : allKin) {
     if (!kin.isCow())
@@ -47,6 +45,13 @@ QString genomicText(const Bull& bull) {
 QString activityText(const Bull& bull) {
   const QString word = activityWord(bull);
   return word.isEmpty() ? QString() : withoutTrailingBlanks(word + ' ' + genomicText(bull));
+}
+
+QString statusLine(const ReportValues& values, const Bull& bull) {
+  QStringList texts{values["Text13"].toString(), values["cAtt"].toString(), genomicText(bull).trimmed(),
+                    values["cSeme"].toString()};
+  texts.removeAll(QString());
+  return texts.join(" · ");
 }
 
 std::optional<CatalogueRow> centreRow(const Bull& bull) {

@@ -14,6 +14,9 @@ QString genomicText(const Bull& bull);
 /// Both; nothing when the dictionary lacks the word.
 QString activityText(const Bull& bull);
 
+/// State, activity, chip and semen in one line, from values that hold the `reportTexts`.
+QString statusLine(const ReportValues& values, const Bull& bull);
+
 /// The AI centre's row in the field catalogue of the bull's breed.
 std::optional<CatalogueRow> centreRow(const Bull& bull);
 

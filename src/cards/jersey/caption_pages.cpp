@@ -25,9 +25,9 @@ Table breakdown(Captions caption, int first, const QString& title, const QString
   Table table{.title = next(title), .headings = {Cell{}}};
   Cells traitNames{Label{}};
   const auto addColumns = [&](const QString& heading, const QStringList& names) {
-    table.headings.emplace_back(next(heading));
+    table.headings.emplace_back(next(heading)).centredOver = std::max(1, static_cast<int>(names.size()));
     for (const QString& name : names)
-      traitNames.emplace_back(next(name));
+      traitNames.emplace_back(next(name)).centredOver = 1;
     const size_t columns = std::max(table.headings.size(), traitNames.size());
     table.headings.resize(columns);
     traitNames.resize(columns, Label{});

@@ -13,6 +13,7 @@ namespace {
 void prepareJerseypr(ReportValues& values, const Bull& bull) {
   values.insert(frisona::reportTexts(bull, codeLabel));
   values.insert(frisona::productionContributions(bull));
+  values["status"] = frisona::statusLine(values, bull);
   values["italianProof"] = hasItalianProof(bull);
   // The Jersey lists know only the fields that they offer for a custom order.
   if (const auto centre = frisona::centreRow(bull); centre && !centre->isMarked("crea"))

@@ -69,8 +69,10 @@ Page morphologyPage() {
 Page pedigreePage(ListKind kind) {
   PopupStyle style = frisona::popupStyle(fixed("IQJ"));
   style.cowIndex = totalMerit.blankAtZero();
-  return frisona::pedigreePage(
-      Pedigree{.sireLists = {List::jepr}, .staysInSubset = kind == ListKind::proven, .popups = ancestorPopups(style)});
+  return frisona::pedigreePage(Pedigree{.sireLists = {List::jepr},
+                                        .staysInSubset = kind == ListKind::proven,
+                                        .showsSigns = true,
+                                        .popups = ancestorPopups(style)});
 }
 
 }  // namespace vobrant::cards::jersey

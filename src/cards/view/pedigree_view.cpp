@@ -57,7 +57,7 @@ PedigreeView::PedigreeView(Pedigree pedigree, Binder& binder)
       m_binder(binder),
       m_bull(new TreeBox("toro", TreeBox::Kind::subject, {}, true, this)),
       m_facts(new QWidget(this)),
-      m_picture(new PictureView("Image1", binder.shell().pictures.picture(m_pedigree.picture), {})) {
+      m_picture(new PictureView({}, binder.shell().pictures.picture(m_pedigree.picture), {})) {
   theme::setRole(this, Role::panel);
   m_facts->setLayout(makeFacts(m_pedigree.facts, binder));
   m_picture->setParent(this);
@@ -161,6 +161,11 @@ void PedigreeView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.strokePath(branches, QPen(theme::disabledInk, 1.5 * theme::scaleOf(this)));
+  if (m_pedigree.showsSigns) {
+    painter.setPen(theme::mutedInk);
+    painter.drawText(box(Relative::sire) | box(Relative::dam), Qt::AlignCenter, "X");
+    painter.drawText(sireDam, Qt::AlignCenter, "-");
+  }
 }
 
 void PedigreeView::keyPressEvent(QKeyEvent* event) {

@@ -4,6 +4,25 @@
 #include "ui/controls.h"
 
 namespace vobrant::cards {
+namespace {
+
+/// A figure without a label that opens a titled strip, such as its date, stands beside the title.
+QLayout* makeSection(Strip strip, int gap, Binder& binder) {
+  QVBoxLayout* section = column({makeRule()});
+  section->setSpacing(3);
+  if (!strip.title.text(binder.texts()).isEmpty()) {
+    QHBoxLayout* head = row({binder.makeLabel(strip.title, Role::heading), Stretch{}});
+    if (strip.facts.front().label.text(binder.texts()).isEmpty()) {
+      head->addWidget(binder.makeFigure(strip.facts.front().figure, Role::plain));
+      strip.facts.erase(strip.facts.begin());
+    }
+    section->addLayout(head);
+  }
+  section->addLayout(makeFacts(strip.facts, binder, gap));
+  return section;
+}
+
+}  // namespace
 
 PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bull& ancestor, const QString& place,
                      const QString& name, QWidget* parent)
@@ -20,13 +39,10 @@ PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bul
 
   QHBoxLayout* head = row({title, Stretch{}, code});
   head->setSpacing(theme::spacing);
-  QVBoxLayout* lines = column({head, makeRule()});
-  lines->setSpacing(2);
-  for (const Strip& strip : popup.strips) {
-    if (!strip.title.text(ancestor.texts()).isEmpty())
-      lines->addWidget(binder.makeLabel(strip.title, Role::heading));
-    lines->addLayout(makeFacts(strip.facts, binder));
-  }
+  QVBoxLayout* lines = column({head});
+  lines->setSpacing(theme::scaled(parent, 4));
+  for (const Strip& strip : popup.strips)
+    lines->addLayout(makeSection(strip, theme::scaled(parent, 16), binder));
   setLayout(lines);
   binder.show(ancestor);
 }

@@ -84,7 +84,7 @@ void TableView::addRow(const Cells& cells, bool isHeading, Binder& binder) {
       continue;
     if (isSubheading(cells))
       theme::setRole(widget, Role::heading);
-    m_grid->addWidget(widget, m_rowCount, static_cast<int>(place));
+    m_grid->addWidget(widget, m_rowCount, static_cast<int>(place), 1, std::max(1, cells[place].centredOver));
     if (m_isDark)
       setInk(*widget, isHeading ? headingOnDark : pureWhite);
     binder.showOnlyWhen(widget, cells[place].isShown);
@@ -95,7 +95,8 @@ void TableView::addRow(const Cells& cells, bool isHeading, Binder& binder) {
 QWidget* TableView::makeCell(const Cell& cell, bool opensColumn, Binder& binder) const {
   if (const auto* label = std::get_if<Label>(&cell.content)) {
     QLabel* widget = binder.makeLabel(*label, m_isDark ? Role::plain : Role::muted);
-    widget->setAlignment((opensColumn ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    const auto side = cell.centredOver > 0 ? Qt::AlignHCenter : opensColumn ? Qt::AlignLeft : Qt::AlignRight;
+    widget->setAlignment(side | Qt::AlignVCenter);
     return widget;
   }
   if (const auto* figure = std::get_if<Figure>(&cell.content))
@@ -120,10 +121,10 @@ void TableView::paintEvent(QPaintEvent* event) {
   }
 }
 
-QLayout* makeFacts(const Facts& facts, Binder& binder) {
+QLayout* makeFacts(const Facts& facts, Binder& binder, int gap) {
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(0);
-  grid->setHorizontalSpacing(theme::margin);
+  grid->setHorizontalSpacing(gap);
   grid->setRowStretch(0, 1);
   grid->setRowStretch(3, 1);
   int place = 0;

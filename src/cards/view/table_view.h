@@ -30,7 +30,7 @@ private:
 };
 
 /// The figures of a strip under their labels, without title or frame.
-QLayout* makeFacts(const Facts& facts, Binder& binder);
+QLayout* makeFacts(const Facts& facts, Binder& binder, int gap = theme::margin);
 
 QWidget* makeStrip(const Strip& strip, Binder& binder);
 QWidget* makeButton(const Button& button, Binder& binder, theme::Role role);
