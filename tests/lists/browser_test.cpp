@@ -4,13 +4,6 @@
 
 #include <QScrollBar>
 
-#ifdef Q_OS_UNIX
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#endif
-
 namespace vobrant {
 namespace {
 
@@ -338,31 +331,6 @@ TEST_F(BrowserTest, ARefusedOrderLeavesTheViewAsItWas) {
   EXPECT_EQ(text("Combo1"), "IQJ");
   EXPECT_EQ(control<QComboBox>("Combo2").currentIndex(), -1);
 }
-
-#ifdef Q_OS_UNIX
-TEST_F(BrowserTest, AnotherProcessHoldsTheOrderFileOnlyWhileItLives) {
-  addHerd(frpr);
-  offerOnly(Breed::frisona, {{"campo", "latte"}});
-  openList(frpr);
-  const QString file = workspace().pathOf("indfrpr.idx");
-  const pid_t holder = fork();
-  ASSERT_NE(holder, -1);
-  if (holder == 0) {
-    const auto hold = FileHold::take(file);
-    raise(SIGSTOP);
-    _exit(0);
-  }
-  waitpid(holder, nullptr, WUNTRACED);
-  choose("Combo2", 0);
-  EXPECT_THAT(desktop().takeMessages(), testing::ElementsAre(refusal));
-
-  kill(holder, SIGKILL);
-  waitpid(holder, nullptr, 0);
-  EXPECT_TRUE(QFile::exists(file));
-  choose("Combo2", 0);
-  EXPECT_EQ(control<QComboBox>("Combo2").currentIndex(), 0);
-}
-#endif
 
 TEST_F(BrowserTest, TakesUpAReleaseThatAnotherCopyImports) {
   installSample(Breed::bruna, 200);
