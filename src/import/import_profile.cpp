@@ -1,6 +1,6 @@
 #include "import/import_profile.h"
 
-#include "base/windows_1252.h"
+#include "store/blank_mark.h"
 
 #include <algorithm>
 
@@ -35,8 +35,7 @@ auto dairyAdjustment(QString smallChip) {
 }
 
 void adjustBruna(Record& bull, List list, const Record&) {
-  // This character sorts after every letter and digit.
-  fillIfBlank(bull, "centro_fa", fromWindows1252('\x82'));
+  fillIfBlank(bull, "centro_fa", blankSortingLast);
 
   static const QStringList typeTraits{"igt_p",    "statura", "forza",     "profon",    "l_dorsale", "ang_gro",
                                       "arti",     "piedi",   "ma_fo_ant", "ma_al_pos", "ma_la_pos", "legam",

@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
+#include "store/blank_mark.h"
 
 namespace vobrant {
 namespace {
@@ -87,7 +88,8 @@ QString Record::shown(const QString& field, const Formats& formats, const Mask& 
     case FieldType::text:
       break;
   }
-  return mask.format(text(field)).trimmed();
+  const QString stored = text(field);
+  return stored == blankSortingLast ? QString() : mask.format(stored).trimmed();
 }
 
 void Record::set(size_t place, Value value) {
