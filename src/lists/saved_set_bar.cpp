@@ -35,6 +35,7 @@ SavedSetBar::SavedSetBar(Shell& shell, const SavedSetTables& tables, ChosenRows&
   m_chooser->setAccessibleName(m_chooser->placeholderText());
   m_title->setPlaceholderText(texts.text("salvatio02", "Titolo"));
   m_title->setAccessibleName(m_title->placeholderText());
+  m_title->setMaxLength(tables.heads.field("titolo").width);
   connect(m_chooser, &QComboBox::activated, this,
           [this](int place) { m_desktop.attempt([this, chosen = m_offered.at(place)] { load(chosen); }); });
   offer();
