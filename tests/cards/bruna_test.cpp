@@ -179,13 +179,21 @@ TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
 }
 
 TEST_F(BrunaCard, PrintsTheChartAsTextAndStaysOpen) {
-  addBull(List::brpr, {{"m_sogg", "IT1"}, {"g", 70}, {"itepkg", 777.4}, {"wea", "*TW"}});
+  addBull(List::brpr, {{"m_sogg", "IT1"},
+                       {"stato", "PA"},
+                       {"attivo", "S"},
+                       {"disp_seme", "***"},
+                       {"data_1f", 201403},
+                       {"g", 70},
+                       {"itepkg", 777.4},
+                       {"wea", "*TW"}});
   openCard(List::brpr);
   desktop().printerChoices = {true};
   click("i03");
   EXPECT_EQ(top().objectName(), "brpr_dati");
   const QString words = readPdf(desktop().printed.value(0)).words();
-  for (const char* part : {"Scomposizione ITE", "777", "Miglioramento significativo", "Testato, non portatore"})
+  for (const char* part : {"Scomposizione ITE", "777", "Miglioramento significativo", "Testato, non portatore",
+                           "Attivo · Autorizzato · Toro vivo", "Data Prima Fec. 201403"})
     EXPECT_THAT(words, HasText(part)) << part;
   EXPECT_THAT(words, testing::Not(HasText("\\<")));
 }
@@ -229,7 +237,7 @@ TEST_F(BrunaCard, FallsBackOnItsItalianLabelsExceptInABatch) {
                                                 {"cmorfologia", ""},
                                                 {"cmam", ""},
                                                 {"cAtt", ""}});
-  expectValues(batchValuesOf(List::brpr, reported), {{"cnascita", ""}, {"ccellule", ""}});
+  expectValues(batchValuesOf(List::brpr, reported), {{"cnascita", ""}, {"ccellule", ""}, {"callev", ""}});
   takeMissingKeys();
 }
 

@@ -233,6 +233,10 @@ TEST_F(PezzataRossaCard, PrintsEachFigureBesideItsOwnLabel) {
     return readPdf(desktop().printed.back()).words();
   };
   const QString proven = printed(List::prpr, {{"taglia", 91},
+                                              {"stato", "PR"},
+                                              {"dw", "DWC"},
+                                              {"tp", "TPF"},
+                                              {"ar", "ARC"},
                                               {"pu_capez", 127},
                                               {"ind_parto", 104},
                                               {"att_dp", 77},
@@ -240,8 +244,9 @@ TEST_F(PezzataRossaCard, PrintsEachFigureBesideItsOwnLabel) {
                                               {"l_2l", 7100},
                                               {"g_2l", 3.95},
                                               {"maz_af", 6543}});
-  for (const char* line : {"Size 91", "Udder purity 127", "Calving ease 104 77", "Longevity 108",
-                           "2nd lact. 7,100 3.95", "Herd average 6543", "Difetti genetici"})
+  for (const char* line :
+       {"Size 91", "Udder purity 127", "Calving ease 104 77", "Longevity 108", "2nd lact. 7,100 3.95",
+        "Herd average 6543", "Difetti genetici", "Toro Provato", "DW AR", "AI centre"})
     EXPECT_THAT(proven, HasText(line)) << line;
 
   const QString young = printed(List::prpe, {{"ind_mu", 95},

@@ -18,6 +18,8 @@ void prepare(ReportValues& values, const Bull& bull) {
   const auto text = [&](const char* code) { return label(code).text(bull.texts()); };
   variabili_report(values, bull);
   values.insert({{"cfiglie", text("o22")}, {"nfiglie", values.value("figlie_p")}});
+  if (text("o14").isEmpty())
+    values.remove("callev");
   if (kindOf(bull.sources.list) == ListKind::proven) {
     values["cOr_dati_mu"] = milkabilityOrigin(bull);
     return;

@@ -29,8 +29,6 @@ Table geneticDefects() {
           .widths = {3, 2, 5}};
 }
 
-constexpr int lines = 4;
-
 Figure index(const char* field) {
   return Figure(field, unlessZero()).prominent();
 }
@@ -43,7 +41,7 @@ Group milkability(ListKind kind) {
   };
   if (kind != ListKind::pedigree)
     facts.push_back({label("o36", "Or.Dati").reportedAs("cordati", properCase), "odmu", Mask{"!!!!"}});
-  return {.title = label("o29", "MUNGIBILITA'").reportedAs("cmungibilita", properCase), .facts = facts, .lines = lines};
+  return {.title = label("o29", "MUNGIBILITA'").reportedAs("cmungibilita", properCase), .facts = facts};
 }
 
 QString nineLetters(const QString& text) {
@@ -52,13 +50,11 @@ QString nineLetters(const QString& text) {
 
 Group longevity(ListKind kind) {
   return {.title = label("o33", "LONGEVITA' FUNZIONALE").reportedAs("clongevita", properCase),
-          .facts =
-              {
-                  {label("o30", "Indice ").lentTo(), index("long")},
-                  {label("o37", "Figlie Eliminate").reportedAs("cfiglie_el", nineLetters), "f_e_lf", countOn(kind)},
-                  {label("o11", "Att. %").worded(properCase).lentTo(), "at_lf", unlessZero()},
-              },
-          .lines = lines};
+          .facts = {
+              {label("o30", "Indice ").lentTo(), index("long")},
+              {label("o37", "Figlie Eliminate").reportedAs("cfiglie_el", nineLetters), "f_e_lf", countOn(kind)},
+              {label("o11", "Att. %").worded(properCase).lentTo(), "at_lf", unlessZero()},
+          }};
 }
 
 Group somaticCells(ListKind kind) {
@@ -73,18 +69,16 @@ Group somaticCells(ListKind kind) {
 }
 
 Group bodyCondition() {
-  return {.title = fixed("BODY CONDITION SCORE (BCS)"),
-          .facts = {{label("o30", "Indice ").lentTo(), index("bcs")}},
-          .lines = lines};
+  return {.title = fixed("BODY CONDITION SCORE (BCS)"), .facts = {{label("o30", "Indice ").lentTo(), index("bcs")}}};
 }
 
 }  // namespace
 
 Page otherTraitsPage(ListKind kind) {
   return {"p5", label("p05", kind == ListKind::proven ? "Altro" : "\\<Altro"),
-          Column{{
-              Row{{{geneticDefects(), 2}, {bodyCondition(), 1}}},
-              Row{{milkability(kind), longevity(kind), somaticCells(kind)}},
+          Row{{
+              Column{{geneticDefects(), somaticCells(kind)}},
+              Column{{milkability(kind), longevity(kind), bodyCondition()}},
           }}};
 }
 

@@ -41,6 +41,9 @@ void variabili_report(ReportValues& values, const Bull& bull) {
       {"nfiglie", values.value("figlie_e_p")},
       {"nfiglie_el", values.value("f_e_lf")},
   });
+  // These two numbers are dates, which a thousands separator would disguise.
+  for (const char* field : {"data_1f", "data_uf"})
+    values[field] = bull.record.shown(field, bull.formats(), unlessZero());
   if (kind != ListKind::pedigree)
     values["cOr_dati_mu"] = bull.text("odmu");
   if (isProven)

@@ -12,7 +12,8 @@ std::map<Relative, Popup> popups() {
       .sireUdder = Figure("mammella", unlessZero("999")),
       .sireRank = unlessZero(),
       .cowUdder = unlessZero("999"),
-      .scores = {{fixed("TA"), "ag", code}, {fixed("MU"), "cl", code}, {fixed("A&P"), "cc", code}, {fixed("MA"), "am", code}},
+      .scores =
+          {{fixed("TA"), "ag", code}, {fixed("MU"), "cl", code}, {fixed("A&P"), "cc", code}, {fixed("MA"), "am", code}},
       .noSire = {"Toro non presente in archivio", Absence::Box::plain},
       .noDam = {"Not Found", Absence::Box::plain},
       .noGranddam = {},
@@ -22,9 +23,10 @@ std::map<Relative, Popup> popups() {
 /// The share of another breed's blood, in red when there is any.
 Figure bloodShare(const QString& field) {
   constexpr QColor navy{0, 0, 128};
-  return {field + "Share", [=](const Bull& bull) {
-            return Shown{bull.record.shown(field, bull.formats(), unlessZero()), bull.number(field) == 0 ? navy : pureRed};
-          }};
+  return {
+      field + "Share", [=](const Bull& bull) {
+        return Shown{bull.record.shown(field, bull.formats(), unlessZero()), bull.number(field) == 0 ? navy : pureRed};
+      }};
 }
 
 }  // namespace
@@ -33,6 +35,7 @@ Page pedigreePage(ListKind kind) {
   return {"p1", label("p01", "\\<Genealogia"),
           Pedigree{
               .sireLists = {List::prpr},
+              .showsSigns = kind == ListKind::pedigree,
               .popups = popups(),
               .facts =
                   {

@@ -31,6 +31,7 @@ void addIndexBars(ReportValues& values, const Bull& bull, const QStringList& fie
 void addCommonValues(ReportValues& values, const Bull& bull) {
   values.insert(defectValues(bull));
   values["cerca"] = bull.text("m_sogg");
+  values["ccentro"] = KeyFamily{"report"}("o04", "Centro F.A.").text(bull.texts());
   addLabels(values, {{"cAtte", "og11"}, {"cLatte", "og8"}, {"cGrasso", "og9"}, {"cProteine", "og10"}});
 }
 
