@@ -53,6 +53,9 @@ struct PositionRule {
   QString field;
 };
 
+/// A list may come back to the bull on which it was left; "or" names the bull of its first visit.
+enum class OpeningBull { first, asLeftOrFirst, asLeftOrFirstStored };
+
 enum class ShortNameFind {
   narrowSubset,      ///< Seeks in the whole subset; the first bull of the narrowed view becomes current.
   narrowWithinView,  ///< Seeks among the bulls in view; the first match by name becomes current.
@@ -98,7 +101,7 @@ struct BrowserProfile {
   bool keepsOrderFile = false;  ///< Beyond a sort order and the exit.
 
   // The current bull.
-  bool opensOnFirstBull = false;  ///< Otherwise on the bull on which the list was left.
+  OpeningBull openingBull = OpeningBull::asLeftOrFirstStored;
   ShortNameFind shortNameFind = ShortNameFind::narrowSubset;
   bool partFindsMoveToFirst = false;
   bool cardNeedsBull = false;

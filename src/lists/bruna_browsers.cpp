@@ -15,6 +15,7 @@ BrowserProfile brunaBrowser(List list, const QString& dateField, const QString& 
   p.customOrder = brunaOrder;
   p.customColumnAfter = "ilqm";
   p.keepsOrderFile = true;
+  p.openingBull = OpeningBull::asLeftOrFirst;  // The bull stored first is the one with the lowest ITE.
   p.recountsAfterFilterDialog = true;
   p.countsWholeList = true;
   p.cardPrinting = {"og16", "2print.ico", fixedCaption("Stampa Report")};

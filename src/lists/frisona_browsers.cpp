@@ -87,7 +87,7 @@ BrowserProfile frisonaBrowser(List list, const QString& offerFlag, std::vector<S
   p.caption = groupedCaptionWithSubset;
   p.captionAfterRemovingFilter = plainCaptionWithSubset;
   p.sortedPositionWidth = 45;
-  p.opensOnFirstBull = true;
+  p.openingBull = OpeningBull::first;
   return p;
 }
 
@@ -137,7 +137,7 @@ BrowserProfile jeprBrowser(GenomicMode mode) {
   p.notes = {{"og04", "Attendibilità < 70 %", pinkRow}};
   p.labelsHaveTips = false;
   p.exitTip = "Exit";
-  p.opensOnFirstBull = true;
+  p.openingBull = OpeningBull::first;
   return p;
 }
 

@@ -57,7 +57,7 @@ BrowserProfile prprBrowser(GenomicMode mode) {
   if (mode != GenomicMode::proven)
     p.notes.insert(p.notes.begin(), {"Label1", "Toro Provato Genomicamente", genomicRow});
   p.customColumnAfter = "dif_ida";
-  p.opensOnFirstBull = true;
+  p.openingBull = OpeningBull::first;
   p.hidesUnderDialogs = true;
   p.focusesGridOnReturn = true;
   return p;

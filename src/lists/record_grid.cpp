@@ -127,7 +127,7 @@ QSize RecordGrid::sizeHint() const {
 
 // An item view that gains the focus without a current row would make its first row current.
 void RecordGrid::focusInEvent(QFocusEvent* event) {
-  QAbstractScrollArea::focusInEvent(event);
+  QAbstractScrollArea::focusInEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void RecordGrid::keyPressEvent(QKeyEvent* event) {

@@ -8,7 +8,6 @@
 #include <kainjow/mustache.hpp>
 
 #include <deque>
-#include <ranges>
 
 namespace vobrant {
 namespace {
@@ -73,7 +72,8 @@ public:
     if (name.find('=') != std::string::npos)
       return &m_made.emplace_back(arguments(QString::fromStdString(name)));
     const auto path = kainjow::mustache::split(name, '.');
-    for (const Data* data : m_scopes | std::views::reverse) {
+    for (size_t depth = m_scopes.size(); depth > 0; --depth) {
+      const Data* data = m_scopes[depth - 1];
       for (auto step = path.begin(); data && step != path.end(); ++step)
         data = memberOf(*data, *step);
       if (data)

@@ -117,8 +117,8 @@ void ScreenStack::arrange() {
   setFocus();  // Otherwise Qt passes the focus along the screen that it is hiding or disabling.
   bool covered = false;
   bool blocked = false;
-  for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {
-    Screen& screen = *entry->screen;
+  for (size_t depth = m_entries.size(); depth > 0; --depth) {
+    Screen& screen = *m_entries[depth - 1].screen;
     if (!covered) {
       screen.setEnabled(!blocked);
       place(screen);

@@ -120,7 +120,7 @@ void inventBulls(const BreedSample& sample, const Population& population, const 
       for (size_t ranking = 0; ranking < positions.size(); ++ranking)
         entry.set(sample.rankings[ranking].position, positions[ranking][bull]);
       // The rank is the percentile in the first ranking, that of the total merit index.
-      entry.setFigure("rank", static_cast<double>(99 - 99 * (positions.front()[bull] - 1) / std::ssize(bulls)));
+      entry.setFigure("rank", 99 - std::floor(99.0 * static_cast<double>(positions.front()[bull] - 1) / static_cast<double>(bulls.size())));
       setCore(entry, sample);
       sample.setDetails(entry);
       take(entry.record());

@@ -24,7 +24,8 @@ void setLactation(Record& row, const BreedSample& sample, const Animal& cow) {
   const double milk = roundTo(level * (sample.lactation.milk + gain.milk));
   row.set("data_p", cow.birth().addMonths(months));
   row.set("nl", lactation);
-  row.set("eta_parto", str_0(months / 12, 2) + ' ' + str_0(months % 12, 2));
+  const int years = months / 12;
+  row.set("eta_parto", str_0(years, 2) + ' ' + str_0(months % 12, 2));
   row.set("gg_lat", days);
   row.set("kg_latte", milk);
   row.set("kg_gra", level * (sample.lactation.fat + gain.fat));

@@ -21,6 +21,7 @@ std::vector<u16> columnWidths(const Sheet& sheet) {
     }
 
   std::vector<u16> widths;
+  widths.reserve(lengths.size());
   for (const qsizetype length : lengths)  // the unit is a digit, and names come in capitals, a quarter wider
     widths.push_back(u16(std::min<qsizetype>(length * 320, 255 * 256)));
   return widths;
@@ -30,12 +31,13 @@ void writeCells(BiffStream& out, const Sheet& sheet, CellRecords records) {
   // Spreadsheets take 1900 for a leap year, so their day numbers are right only from its first of March.
   const QDate dayZero(1899, 12, 30), firstCountedDay(1900, 3, 1);
 
-  for (u16 column = 0; column < sheet.columnCount(); ++column)
+  const auto rows = u16(sheet.rowCount()), columns = u16(sheet.columnCount());
+  for (u16 column = 0; column < columns; ++column)
     records.text(out, 0, column, Style::heading, toWindows1252(sheet.headings[column]));
 
   auto cell = sheet.cells.begin();
-  for (u16 row = 1; row < sheet.rowCount(); ++row)
-    for (u16 column = 0; column < sheet.columnCount(); ++column, ++cell) {
+  for (u16 row = 1; row < rows; ++row)
+    for (u16 column = 0; column < columns; ++column, ++cell) {
       if (const auto* number = std::get_if<double>(&*cell)) {
         records.number(out, row, column, Style::number, *number);
       } else if (const auto* text = std::get_if<QString>(&*cell)) {
