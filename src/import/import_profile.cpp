@@ -1,6 +1,6 @@
 #include "import/import_profile.h"
 
-#include "store/blank_mark.h"
+#include "base/windows_1252.h"
 
 #include <algorithm>
 
@@ -35,7 +35,8 @@ auto dairyAdjustment(QString smallChip) {
 }
 
 void adjustBruna(Record& bull, List list, const Record&) {
-  fillIfBlank(bull, "centro_fa", blankSortingLast);
+  // This character sorts after every letter and digit.
+  fillIfBlank(bull, "centro_fa", fromWindows1252('\x82'));
 
   static const QStringList typeTraits{"igt_p",    "statura", "forza",     "profon",    "l_dorsale", "ang_gro",
                                       "arti",     "piedi",   "ma_fo_ant", "ma_al_pos", "ma_la_pos", "legam",

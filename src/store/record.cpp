@@ -3,7 +3,6 @@
 #include "base/failure.h"
 #include "base/fixed_text.h"
 #include "base/numbers.h"
-#include "store/blank_mark.h"
 
 namespace vobrant {
 namespace {
@@ -88,8 +87,7 @@ QString Record::shown(const QString& field, const Formats& formats, const Mask& 
     case FieldType::text:
       break;
   }
-  const QString stored = text(field);
-  return stored == blankSortingLast ? QString() : mask.format(stored).trimmed();
+  return mask.format(text(field)).trimmed();
 }
 
 void Record::set(size_t place, Value value) {
