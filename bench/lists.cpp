@@ -11,7 +11,8 @@ int lateCustomOrder(const Database& database) {
   const Layout& bulls = bullLayout(List::frpr);
   Catalogue offered = readCatalogue(database, Breed::frisona);
   std::erase_if(offered, [](const CatalogueRow& row) { return !row.isMarked("crea_pr"); });
-  const auto latest = std::ranges::max_element(offered, {}, [&](const auto& row) { return bulls.indexOf(row.campo()); });
+  const auto latest =
+      std::ranges::max_element(offered, {}, [&](const auto& row) { return bulls.indexOf(row.campo()); });
   return static_cast<int>(latest - offered.begin());
 }
 
@@ -52,7 +53,8 @@ void measure(Bench& bench) {
 
   double slowestFind = 0;
   for (const auto& [button, text] : {std::pair{"og06", "S"}, {"og06", "ZZZ"}, {"og11", "A"}, {"og12", "12"}})
-    slowestFind = std::max(slowestFind, findSeconds(program, [&, name = button] { program.click(name); }, text));
+    slowestFind = std::max(slowestFind, findSeconds(
+                                            program, [&, name = button] { program.click(name); }, text));
   report("find_vs_scan", slowestFind);
 
   const auto openSearch = [&] {

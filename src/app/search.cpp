@@ -35,7 +35,8 @@ std::optional<SearchProfile> searchProfile(Breed breed) {
 GridColumns resultColumns(const SearchProfile& profile, const Catalogue& catalogue, Language language) {
   GridColumns columns;
   for (const SearchProfile::Column& column : profile.columns) {
-    const auto row = column.prog == 0 ? catalogue.end() : std::ranges::find(catalogue, column.prog, &CatalogueRow::prog);
+    const auto row =
+        column.prog == 0 ? catalogue.end() : std::ranges::find(catalogue, column.prog, &CatalogueRow::prog);
     const QString header = row == catalogue.end() ? column.header : row->shortHeading(language);
     columns.push_back({column.field, fixedCaption(header), column.mask});
   }

@@ -10,7 +10,8 @@ namespace vobrant::cards {
 
 std::vector<Card> allCards() {
   return {
-      frpr_dati(), frpe_dati(), frni_dati(), jepr_dati(), jepe_dati(), brpr_dati(), brpe_dati(), brni_dati(), prpr_dati(), prpe_dati(),
+      frpr_dati(), frpe_dati(), frni_dati(), jepr_dati(), jepe_dati(),
+      brpr_dati(), brpe_dati(), brni_dati(), prpr_dati(), prpe_dati(),
   };
 }
 

@@ -163,10 +163,10 @@ std::vector<Layout> allLayouts() {
   for (List list : allLists)
     layouts.push_back(bullLayout(list));
   for (Breed breed : allBreeds) {
-    for (const Layout& layout : {breedRecordLayout(breed), dictionaryLayout(breed), catalogueLayout(breed),
-                                 damLayout(breed), deviationLayout(breed), savedFilterTables(breed).heads,
-                                 savedFilterTables(breed).rows, savedPrintTables(breed).heads,
-                                 savedPrintTables(breed).rows}) {
+    for (const Layout& layout :
+         {breedRecordLayout(breed), dictionaryLayout(breed), catalogueLayout(breed), damLayout(breed),
+          deviationLayout(breed), savedFilterTables(breed).heads, savedFilterTables(breed).rows,
+          savedPrintTables(breed).heads, savedPrintTables(breed).rows}) {
       if (std::ranges::none_of(layouts, [&](const Layout& known) { return known.name() == layout.name(); }))
         layouts.push_back(layout);
     }

@@ -26,7 +26,8 @@ constexpr std::array options{Option{"KERDO", Breed::frisona}, Option{"MIVET", Br
 
 class ImportScreen final : public Screen {
 public:
-  ImportScreen(Shell& shell, OnRenewed onRenewed) : Screen(shell, screenName, Kind::floating), m_onRenewed(std::move(onRenewed)) {
+  ImportScreen(Shell& shell, OnRenewed onRenewed)
+      : Screen(shell, screenName, Kind::floating), m_onRenewed(std::move(onRenewed)) {
     setCaption("Utility");
     setDesignSize({340, 0});
     QWidget* choices = makeChoices();

@@ -39,7 +39,8 @@ Browsing::Browsing(Workspace& workspace, BrowserProfile profile, ListContext& co
   enter(m_profile.subsets.front());
   showPositions(m_subset->tag, usualPositionWidth);
   m_view.read([this] { takeUpRelease(); });
-  const bool isAsLeft = m_profile.openingBull != OpeningBull::first && memory.lastBull && m_view.goToBull(*memory.lastBull);
+  const bool isAsLeft =
+      m_profile.openingBull != OpeningBull::first && memory.lastBull && m_view.goToBull(*memory.lastBull);
   if (!isAsLeft && m_profile.openingBull == OpeningBull::asLeftOrFirstStored)
     returnTo(firstCode({}, {}));
 }

@@ -42,7 +42,11 @@ std::vector<Subset> genomicSubsets() {
   const Condition foreign = isGenomic() && inState("IG");
   const Condition interbull = where("orig_p").beginsWith("GM");
   return {
-      {"opening", isGenomic() && where("stato").endsWith("G") && hasLeftCentre, "ilqm", italianName, {toForeign(), toInterbull}},
+      {"opening",
+       isGenomic() && where("stato").endsWith("G") && hasLeftCentre,
+       "ilqm",
+       italianName,
+       {toForeign(), toInterbull}},
       {"italian", isGenomic() && inState("PG"), "ilqm", italianName, {toForeign(), toInterbull}},
       {"foreign", foreign && !where("orig_p").isBlank() && !interbull, "ilqm", foreignName, {toItalian()}},
       {"interbull", foreign && interbull, "marca", interbullName, {toItalian()}, Subset::SortRow::anyButFirst, false},
@@ -74,7 +78,8 @@ BrowserProfile familyBrowser(List list) {
 
 BrowserProfile frisonaBrowser(List list, const QString& offerFlag) {
   BrowserProfile p = familyBrowser(list);
-  insertAfter(p.columns, "rank", {{"ies", {"frprg16", "IES"}, thousands()}, {"ic", {"frprg17", "ICS-PR"}, thousands()}});
+  insertAfter(p.columns, "rank",
+              {{"ies", {"frprg16", "IES"}, thousands()}, {"ic", {"frprg17", "ICS-PR"}, thousands()}});
   p.offerFlag = offerFlag;
   p.customOrder = frisonaOrder;
   return p;

@@ -15,8 +15,8 @@ public:
     setCaption("Legenda");
     setDesignSize({420, 0});
 
-    auto* lines = column({makeLabel("l09", texts.text("legendae09", "Variazione rispetto  a valutazione precedente"),
-                                    Role::heading)});
+    auto* lines = column(
+        {makeLabel("l09", texts.text("legendae09", "Variazione rispetto  a valutazione precedente"), Role::heading)});
     for (int number = 1; const Trend& trend : trends()) {
       lines->addLayout(row({new PictureView({}, shell.pictures.picture(trend.picture), {26, 26}),
                             {makeLabel(numberedKey("l", number++), texts.text(trend.legend)), 1}}));

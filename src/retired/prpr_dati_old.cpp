@@ -15,10 +15,10 @@ constexpr int firstTraits = 25;
 constexpr int allTraits = 27;
 
 Profile earlierProfile() {
-  return typeProfile({"taglia",    "musc",      "arti_piedi", "mammella", "statura",   "profondita", "lu_groppa",
-                      "la_groppa", "in_groppa", "ang_gar",    "pul_gar",  "pastoie",   "alt_tall",   "lu_atan",
+  return typeProfile({"taglia",    "musc",      "arti_piedi", "mammella",  "statura",  "profondita", "lu_groppa",
+                      "la_groppa", "in_groppa", "ang_gar",    "pul_gar",   "pastoie",  "alt_tall",   "lu_atan",
                       "fa_ant",    "al_atpo",   "la_atpo",    "legamento", "pro_mam",  "eq_mam",     "pos_ac",
-                      "lu_capez",  "di_capez",  "or_capez",   "pu_capez", "l_tronco",  "p_c_post"});
+                      "lu_capez",  "di_capez",  "or_capez",   "pu_capez",  "l_tronco", "p_c_post"});
 }
 
 /// The names and poles of the first 25 traits come before those of the last two.
@@ -57,7 +57,8 @@ void prepareReport(ReportValues& values, const Bull& bull) {
   for (int trait = 1; trait <= allTraits; ++trait) {
     const TraitKeys keys = keysOf(trait);
     ReportValues row = rows[trait - 1].toMap();
-    row.insert({{"label", texts[keys.name - 1]}, {"low", texts[keys.leftPole - 1]}, {"high", texts[keys.rightPole - 1]}});
+    row.insert(
+        {{"label", texts[keys.name - 1]}, {"low", texts[keys.leftPole - 1]}, {"high", texts[keys.rightPole - 1]}});
     rows[trait - 1] = row;
   }
   values["traits"] = rows;

@@ -91,9 +91,7 @@ QByteArray written(const Field& field, const Value& value) {
   if (const auto* figure = std::get_if<double>(&value))
     return plainNumber(*figure, field.decimals).toLatin1().rightJustified(field.width);
   if (const auto* day = std::get_if<QDate>(&value))
-    return day->isValid()
-               ? QByteArray::number(digitsOf(*day)).rightJustified(8, '0')
-               : QByteArray();
+    return day->isValid() ? QByteArray::number(digitsOf(*day)).rightJustified(8, '0') : QByteArray();
   if (const auto* flag = std::get_if<bool>(&value))
     return *flag ? "T" : "F";
   return toWindows1252(std::get<QString>(value));

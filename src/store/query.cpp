@@ -57,7 +57,8 @@ Condition FieldTest::contains(const QString& text) const {
 }
 
 Condition FieldTest::test(Kind kind, Comparison comparison, Value operand) const {
-  return {.kind = kind, .field = m_field, .reading = m_reading, .comparison = comparison, .operand = std::move(operand)};
+  return {
+      .kind = kind, .field = m_field, .reading = m_reading, .comparison = comparison, .operand = std::move(operand)};
 }
 
 }  // namespace vobrant

@@ -79,8 +79,8 @@ QString styleSheet(double scale) {
 }  // namespace
 
 void setRole(QWidget* widget, Role role) {
-  constexpr std::array names{"plain",   "muted", "strong", "heading",    "title",  "display",   "box",  "panel",
-                             "primary", "tile", "toggle", "rule",   "captionBar", "figure", "darkPanel", "popup"};
+  constexpr std::array names{"plain",   "muted", "strong", "heading", "title",      "display", "box",       "panel",
+                             "primary", "tile",  "toggle", "rule",    "captionBar", "figure",  "darkPanel", "popup"};
   widget->setProperty("role", names[static_cast<size_t>(role)]);
 }
 

@@ -11,9 +11,15 @@ TEST(Rounding, TakesDecimalHalvesAwayFromZero) {
     int decimals;
     const char* written;
   };
-  for (auto [value, decimals, written] :
-       {Case{1.005, 2, "1.01"}, {-1.005, 2, "-1.01"}, {0.29 * 0.5, 2, "0.15"}, {1000.005 - 1000, 2, "0.01"},
-        {2.5, 0, "3"}, {-2.5, 0, "-3"}, {1.00499999, 2, "1.00"}, {-0.004, 2, "0.00"}, {1234567.895, 2, "1234567.90"}})
+  for (auto [value, decimals, written] : {Case{1.005, 2, "1.01"},
+                                          {-1.005, 2, "-1.01"},
+                                          {0.29 * 0.5, 2, "0.15"},
+                                          {1000.005 - 1000, 2, "0.01"},
+                                          {2.5, 0, "3"},
+                                          {-2.5, 0, "-3"},
+                                          {1.00499999, 2, "1.00"},
+                                          {-0.004, 2, "0.00"},
+                                          {1234567.895, 2, "1234567.90"}})
     EXPECT_EQ(plainNumber(value, decimals), written) << value;
 }
 
@@ -29,9 +35,16 @@ TEST(NumberInText, IsTheLeadingNumberOrTheWholeText) {
     std::optional<double> leading;
     std::optional<double> whole;
   };
-  for (auto [text, leading, whole] :
-       {Case{" 1.15 ", 1.15, 1.15}, {"-.5", -0.5, -0.5}, {"+104", 104, 104}, {"12x", 12, {}}, {"1,5", 1, {}},
-        {"1e3", 1, {}}, {"-----", {}, {}}, {"  .  ", {}, {}}, {"--.--", {}, {}}, {"", {}, {}}}) {
+  for (auto [text, leading, whole] : {Case{" 1.15 ", 1.15, 1.15},
+                                      {"-.5", -0.5, -0.5},
+                                      {"+104", 104, 104},
+                                      {"12x", 12, {}},
+                                      {"1,5", 1, {}},
+                                      {"1e3", 1, {}},
+                                      {"-----", {}, {}},
+                                      {"  .  ", {}, {}},
+                                      {"--.--", {}, {}},
+                                      {"", {}, {}}}) {
     EXPECT_EQ(leadingNumber(QString(text)), leading) << text;
     EXPECT_EQ(parseNumber(QString(text)), whole) << text;
   }

@@ -10,14 +10,15 @@ using testing::ElementsAre;
 class FrisonaPedigree : public CardTest {
 protected:
   void SetUp() override {
-    const Assignments ancestors{
-        {"m_padre", "SIRE"},    {"nome_pad_c", "ARGO"},  {"m_padre_p", "NAMELESS"}, {"m_padre_m", "FOREIGN"},
-        {"nome_pma_c", "BOSS"}, {"m_bis_m", "YOUNG"},    {"nome_bim_c", "CUCCIOLO"}, {"m_madre", "DAM"},
-        {"nome_mad_l", "ALBA"}, {"m_madre_m", "GRANDDAM"}, {"nome_mam_l", "BRINA"},  {"nome_sog_c", "FIGLIO"},
-        {"genomica", "g"},      {"stato", "PG"}};
+    const Assignments ancestors{{"m_padre", "SIRE"},        {"nome_pad_c", "ARGO"},  {"m_padre_p", "NAMELESS"},
+                                {"m_padre_m", "FOREIGN"},   {"nome_pma_c", "BOSS"},  {"m_bis_m", "YOUNG"},
+                                {"nome_bim_c", "CUCCIOLO"}, {"m_madre", "DAM"},      {"nome_mad_l", "ALBA"},
+                                {"m_madre_m", "GRANDDAM"},  {"nome_mam_l", "BRINA"}, {"nome_sog_c", "FIGLIO"},
+                                {"genomica", "g"},          {"stato", "PG"}};
     addBull(List::frpr, ancestors);
     addBull(List::frpr, {{"m_sogg", "ORPHAN"}, {"stato", "PG"}});
-    addBull(List::frpr, {{"m_sogg", "SIRE"}, {"nome_sog_c", "ARGO"}, {"genomica", "G"}, {"ilqm", 2100}, {"ic_mam", -9.99}});
+    addBull(List::frpr,
+            {{"m_sogg", "SIRE"}, {"nome_sog_c", "ARGO"}, {"genomica", "G"}, {"ilqm", 2100}, {"ic_mam", -9.99}});
     addBull(List::frpr, {{"m_sogg", "NAMELESS"}, {"nome_sog_l", "LONG NAME"}});
     addBull(List::frni, {{"m_sogg", "SIRE"}, {"genomica", "H"}, {"ilqm", 1}});
     addBull(List::frni, {{"m_sogg", "FOREIGN"}, {"genomica", "H"}, {"latte", 1200}});
@@ -75,8 +76,9 @@ TEST_F(FrisonaPedigree, TakesNobodyForAnAncestorWithoutACode) {
   next();
   for (const char* box : {"tree_nome_pad_c", "tree_nome_mad_l", "tree_nome_mam_l"})
     click(box);
-  EXPECT_THAT(desktop().takeMessages(), ElementsAre("inform: Toro non presente in archivio", "inform: Marca non in archivio",
-                                                    "inform: Marca non presente in archivio"));
+  EXPECT_THAT(desktop().takeMessages(),
+              ElementsAre("inform: Toro non presente in archivio", "inform: Marca non in archivio",
+                          "inform: Marca non presente in archivio"));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ void RealProgram::type(const QString& text) {
 
 // The pointer then leaves, so that no tooltip comes to cover anything.
 void RealProgram::click(QPoint place) {
-  run("xdotool", {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1", "mousemove", "2", "400"});
+  run("xdotool",
+      {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1", "mousemove", "2", "400"});
 }
 
 QPoint RealProgram::seeButton(const QString& picture) {
@@ -81,8 +82,9 @@ void RealProgram::loseButton(const QString& picture) {
 }
 
 void RealProgram::seeWindow(const QString& title) {
-  waitUntil("the window " + title,
-            [&] { return run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}).contains(title); });
+  waitUntil("the window " + title, [&] {
+    return run("sh", {"-c", "xdotool getwindowfocus getwindowname || true"}).contains(title);
+  });
 }
 
 void RealProgram::waitUntil(const QString& what, const std::function<bool()>& holds) {

@@ -12,7 +12,11 @@ using RetiredFrisonaScreens = ProgramTest;
 TEST_F(RetiredFrisonaScreens, ThePedigreeWindowSeeksProvenSiresAloneAndSaysNothing) {
   addBull(List::frpr, {{"m_sogg", "SIRE"}, {"nome_sog_c", "ARGO"}, {"genomica", "G"}, {"ilqm", 2100}, {"latte", 900}});
   addBull(List::frni, {{"m_sogg", "GRANDSIRE"}});
-  addBull(List::frpe, {{"vm", "V"}, {"data_av", QDate(2018, 3, 1)}, {"m_padre", "SIRE"}, {"nome_pad_c", "ARGO"}, {"m_padre_m", "GRANDSIRE"}});
+  addBull(List::frpe, {{"vm", "V"},
+                       {"data_av", QDate(2018, 3, 1)},
+                       {"m_padre", "SIRE"},
+                       {"nome_pad_c", "ARGO"},
+                       {"m_padre_m", "GRANDSIRE"}});
   VistaLista view(database(), List::frpe);
   view.define({});
   shell().screens.open(toro_frpe(shell(), view));
@@ -32,8 +36,15 @@ TEST_F(RetiredFrisonaScreens, ThePedigreeWindowSeeksProvenSiresAloneAndSaysNothi
 
 TEST_F(RetiredFrisonaScreens, TheChartsKeepTheDaughtersApartFromTheirDams) {
   const CardSources sources(workspace(), List::frpr);
-  const Bull bull = Bull::of(sources, Record(bullLayout(List::frpr), {{"latte", 1000}, {"cp_latte", 801}, {"cm_latte", 400}, {"cf_latte", 500}, {"ca_latte", 100},
-     {"peso_pa", 0.25}, {"peso_ma", 0.25}, {"peso_fi", 1.2}, {"peso_ac", -0.6}}));
+  const Bull bull = Bull::of(sources, Record(bullLayout(List::frpr), {{"latte", 1000},
+                                                                      {"cp_latte", 801},
+                                                                      {"cm_latte", 400},
+                                                                      {"cf_latte", 500},
+                                                                      {"ca_latte", 100},
+                                                                      {"peso_pa", 0.25},
+                                                                      {"peso_ma", 0.25},
+                                                                      {"peso_fi", 1.2},
+                                                                      {"peso_ac", -0.6}}));
   const auto& milk = frisona::productionTraits[0];
   const std::pair<CardWindow, QString> cases[] = {
       {grafico(milk, bull, "Latte"),

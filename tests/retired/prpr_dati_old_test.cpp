@@ -19,9 +19,8 @@ TEST_F(EarlierPezzataRossaCard, HasItsOwnOrderOfTraitsAndOfTexts) {
   const auto textOf = [&](int key) { return sources.texts.text(numberedKey("prpr_datit", key)); };
 
   const std::pair<const char*, QString> shown[] = {
-      {"mon", ""},     {"Text7", "88"},   {"label32", textOf(32)}, {"label57", ""},
-      {"Text17", "0"}, {"Text26", "101"}, {"label76", textOf(76)}, {"label78", textOf(78)},
-      {"label81", textOf(81)},
+      {"mon", ""},       {"Text7", "88"},         {"label32", textOf(32)}, {"label57", ""},         {"Text17", "0"},
+      {"Text26", "101"}, {"label76", textOf(76)}, {"label78", textOf(78)}, {"label81", textOf(81)},
   };
   for (const auto& [name, expected] : shown)
     EXPECT_EQ(text(name), expected) << name;

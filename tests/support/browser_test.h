@@ -14,8 +14,12 @@ protected:
   void addHerd(List list) {
     const Layout& record = breedRecordLayout(breedOf(list));
     database().remove(record);
-    database().insert(Record(record, {{"attivo", true}, {"r1", "Riga"}, {"tit_it", "Razza"}, {"per_it", "2018"},
-                                      {"pr_it", "Provati"}, {"pe_it", "Giovani"}}));
+    database().insert(Record(record, {{"attivo", true},
+                                      {"r1", "Riga"},
+                                      {"tit_it", "Razza"},
+                                      {"per_it", "2018"},
+                                      {"pr_it", "Provati"},
+                                      {"pe_it", "Giovani"}}));
     for (const auto& [field, name] : {std::pair{"ni_it", "Terzi"}, {"ge_it", "Genomici"}}) {
       if (record.has(field))
         database().update(record, {{field, name}});
@@ -23,12 +27,19 @@ protected:
 
     const QString position = bullLayout(list).has("n_ida") ? "n_ida" : "n_ilq";
     int stored = 0;
-    for (const auto& [name, prefix, place] : {std::tuple{"ZORRO", "ALFA ", 2}, {"BRUNO", "BETA ", 4},
-                                              {"BRAVO", "GAMMA ", 5}, {"BRUTO", "BETA ", 1}, {"ASSO", "DELTA ", 3}}) {
+    for (const auto& [name, prefix, place] : {std::tuple{"ZORRO", "ALFA ", 2},
+                                              {"BRUNO", "BETA ", 4},
+                                              {"BRAVO", "GAMMA ", 5},
+                                              {"BRUTO", "BETA ", 1},
+                                              {"ASSO", "DELTA ", 3}}) {
       ++stored;
-      addBull(list, {{"m_sogg", "IT0" + QString::number(6 - stored)}, {"nome_sog_c", name},
-                     {"nome_sog_l", prefix + QString(name)}, {"stato", "PR"}, {position, place},
-                     {"n_latte", 10 + stored}, {"latte", 1000 + stored}});
+      addBull(list, {{"m_sogg", "IT0" + QString::number(6 - stored)},
+                     {"nome_sog_c", name},
+                     {"nome_sog_l", prefix + QString(name)},
+                     {"stato", "PR"},
+                     {position, place},
+                     {"n_latte", 10 + stored},
+                     {"latte", 1000 + stored}});
     }
     if (list == List::frpe)
       database().update(bullLayout(list), {{"genomica", "g"}});

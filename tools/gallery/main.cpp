@@ -16,8 +16,9 @@ struct Area {
 };
 
 constexpr std::array areas{
-    Area{"frame", showFrame}, Area{"scraps", showScraps},       Area{"lists", showLists},
-    Area{"cards", showCards}, Area{"selection", showSelection}, Area{"printing", showPrinting}, Area{"retired", showRetired},
+    Area{"frame", showFrame},     Area{"scraps", showScraps},       Area{"lists", showLists},
+    Area{"cards", showCards},     Area{"selection", showSelection}, Area{"printing", showPrinting},
+    Area{"retired", showRetired},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {

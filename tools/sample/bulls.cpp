@@ -3,6 +3,7 @@
 #include "sample/names.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -120,7 +121,8 @@ void inventBulls(const BreedSample& sample, const Population& population, const 
       for (size_t ranking = 0; ranking < positions.size(); ++ranking)
         entry.set(sample.rankings[ranking].position, positions[ranking][bull]);
       // The rank is the percentile in the first ranking, that of the total merit index.
-      entry.setFigure("rank", 99 - std::floor(99.0 * static_cast<double>(positions.front()[bull] - 1) / static_cast<double>(bulls.size())));
+      entry.setFigure("rank", 99 - std::floor(99.0 * static_cast<double>(positions.front()[bull] - 1) /
+                                              static_cast<double>(bulls.size())));
       setCore(entry, sample);
       sample.setDetails(entry);
       take(entry.record());

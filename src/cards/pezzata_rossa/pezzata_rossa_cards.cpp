@@ -27,7 +27,8 @@ Card prpr_dati() {
                                         {"GE", fixed("Toro Provato Genomicamente")}};
   Card card = blankCard(List::prpr, label);
   card.header = header(Figure::coded("Text13", "stato", states), defectCodes());
-  card.pages = {provenProductionPage(), morphologyPage(typeProfile()), pedigreePage(ListKind::proven), comparisonPage()};
+  card.pages = {provenProductionPage(), morphologyPage(typeProfile()), pedigreePage(ListKind::proven),
+                comparisonPage()};
   card.navigationNames = {"Inizio", "su", "giù", "fine"};
   card.report = "prossapr";
   card.prepareReport = prepareProssapr;

@@ -30,10 +30,10 @@ Profile typeProfile(const std::vector<const char*>& fields) {
 }
 
 Profile typeProfile() {
-  return typeProfile({"taglia",    "musc",      "arti_piedi", "mammella", "statura",  "profondita", "l_tronco",
-                      "lu_groppa", "la_groppa", "in_groppa",  "ang_gar",  "pul_gar",  "pastoie",    "alt_tall",
-                      "lu_atan",   "fa_ant",    "al_atpo",    "l_p_mam",  "legamento", "pro_mam",   "eq_mam",
-                      "pos_ac",    "lu_capez",  "di_capez",   "or_capez", "p_c_post", "pu_capez"});
+  return typeProfile({"taglia",    "musc",      "arti_piedi", "mammella", "statura",   "profondita", "l_tronco",
+                      "lu_groppa", "la_groppa", "in_groppa",  "ang_gar",  "pul_gar",   "pastoie",    "alt_tall",
+                      "lu_atan",   "fa_ant",    "al_atpo",    "l_p_mam",  "legamento", "pro_mam",    "eq_mam",
+                      "pos_ac",    "lu_capez",  "di_capez",   "or_capez", "p_c_post",  "pu_capez"});
 }
 
 }  // namespace vobrant::cards::pezzata_rossa
