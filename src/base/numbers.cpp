@@ -55,10 +55,6 @@ double roundTo(double value, int decimals) {
   return withSignOf(value, floorWithMargin(std::abs(value) * scale + 0.5) / scale);
 }
 
-double truncated(double value) {
-  return withSignOf(value, floorWithMargin(std::abs(value)));
-}
-
 std::optional<double> quotient(double dividend, double divisor) {
   return divisor == 0 ? std::nullopt : std::optional(dividend / divisor);
 }

@@ -11,9 +11,6 @@ namespace vobrant {
 /// both fall a hair short of the half in binary. Never gives a negative zero.
 double roundTo(double value, int decimals = 0);
 
-/// Drops the fraction as decimal arithmetic would: 0.29 × 100 gives 29.
-double truncated(double value);
-
 /// The quotient, or nothing when the divisor is zero.
 std::optional<double> quotient(double dividend, double divisor);
 

@@ -22,8 +22,6 @@ class SavedSets {
 public:
   SavedSets(Database& database, SavedSetTables tables) : m_database(database), m_tables(std::move(tables)) {}
 
-  const Layout& rowLayout() const { return m_tables.rows; }
-
   /// In number order.
   std::vector<SavedSet> heads() const;
   bool isStored(const SavedSet& set) const;

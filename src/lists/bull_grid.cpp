@@ -5,7 +5,10 @@ namespace vobrant {
 BullGrid::BullGrid(const QString& name, Shell& shell, VistaLista& view, Dictionary texts)
     : RecordGrid(name, shell, view.layout(), std::move(texts)), m_view(view) {
   connect(&view, &VistaLista::rowsChanged, this, &BullGrid::showRows);
-  connect(&view, &VistaLista::currentChanged, this, [this] { showRow(m_view.position()); });
+  connect(&view, &VistaLista::currentChanged, this, [this] {
+    retryRows();  // The list has just been read, so whatever kept it from being read is over.
+    showRow(m_view.position());
+  });
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this, &shell](const QModelIndex& cell) {
     if (cell.isValid() && cell.row() != m_view.position() && !shell.desktop.attempt([&] { m_view.goTo(cell.row()); }))
       showRow(m_view.position());

@@ -27,10 +27,12 @@ public:
   QSize sizeHint() const override;
 
 Q_SIGNALS:
-  /// The user has double-clicked the current row in a column that opens its card.
+  /// The user has pressed Enter on the current row, or double-clicked it in a column that opens its card.
   void cardWanted();
 
 protected:
+  void retryRows() { m_model->retry(); }
+
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -41,6 +41,12 @@ void RecordModel::setRows(int count, Fetch fetch) {
   endResetModel();
 }
 
+void RecordModel::retry() {
+  m_hasFailed = false;
+  if (std::erase_if(m_pages, [](const auto& page) { return page.second.empty(); }) > 0)
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 const Record* RecordModel::record(int row) const {
   const int number = row / pageSize;
   if (!m_pages.contains(number)) {

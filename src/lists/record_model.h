@@ -27,6 +27,9 @@ public:
   void setColumns(GridColumns columns, const Dictionary& texts, RowColours rowColours);
   void setRows(int count, Fetch fetch);
 
+  /// Tries the rows that could not be read again, and will tell of a new failure.
+  void retry();
+
   /// Null for a row that could not be read. Valid until the next row is asked for.
   const Record* record(int row) const;
 

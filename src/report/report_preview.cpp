@@ -67,7 +67,7 @@ private:
   }
 
   PageView* m_pages;
-  QSpinBox* m_pageNumber = new QSpinBox(this);
+  QSpinBox* m_pageNumber = new QSpinBox;
   QLabel* m_zoom = makeLabel("zoom");
   QPushButton* m_previous;
   QPushButton* m_next;

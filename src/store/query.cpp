@@ -33,13 +33,6 @@ Condition FieldTest::compare(Comparison comparison, Value operand) const {
   return test(Kind::compare, comparison, std::move(operand));
 }
 
-Condition FieldTest::isOneOf(const QStringList& texts) const {
-  Condition any{.kind = Kind::anyOf};
-  for (const QString& text : texts)
-    any.parts.push_back(is(text));
-  return any;
-}
-
 Condition FieldTest::isBlank() const {
   return test(Kind::blank, Comparison::equal, {});
 }

@@ -7,7 +7,7 @@
 
 namespace vobrant {
 
-enum class Comparison { equal, different, less, greater, atMost, atLeast };
+enum class Comparison { equal, different, less, greater };
 
 /// Which rows to keep, as a value: fields are looked up in a layout when it runs, and operands are only ever data.
 /// The default condition keeps every row. Written as `where("stato").is("IG") && !where("orig_p").isBlank()`.
@@ -39,7 +39,6 @@ public:
   Condition compare(Comparison comparison, Value operand) const;
   Condition is(Value operand) const { return compare(Comparison::equal, std::move(operand)); }
   Condition isAbove(Value operand) const { return compare(Comparison::greater, std::move(operand)); }
-  Condition isOneOf(const QStringList& texts) const;
   /// The empty text, 0, no date or false.
   Condition isBlank() const;
 

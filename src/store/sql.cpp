@@ -51,7 +51,7 @@ QStringList keysOf(const Layout& layout, const Order& order) {
 QString fieldTest(const Layout& layout, const Condition& test, std::vector<Value>& parameters) {
   const Field& field = layout.field(test.field);
   const QString value = expression(field, test.reading);
-  constexpr std::array signs{" = ?", " <> ?", " < ?", " > ?", " <= ?", " >= ?"};
+  constexpr std::array signs{" = ?", " <> ?", " < ?", " > ?"};
   const QString comparedWithOperand = signs[static_cast<size_t>(test.comparison)];
 
   const bool readAsNumber = test.reading == Reading::asNumber && field.type == FieldType::text;

@@ -12,15 +12,12 @@ struct CaptionRun {
     caption,
     captionAndTip,  ///< An empty tooltip leaves the control's as it was.
     tip,            ///< From the tooltip column; likewise.
-    textAsTip,      ///< The icon buttons of the dialogs take their tooltips from the text column.
   };
 
   QString keyStem;
   int first = 1;
   int last = 1;
   Target target = Target::caption;
-  QString controlStem = "og";
-  int controlDigits = 2;  ///< 1 for `og6`, 2 for `og06`.
 };
 
 /// Fills the labels and buttons of the run. A number without a control, or without a key, is skipped.

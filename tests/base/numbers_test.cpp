@@ -23,12 +23,6 @@ TEST(Rounding, TakesDecimalHalvesAwayFromZero) {
     EXPECT_EQ(plainNumber(value, decimals), written) << value;
 }
 
-TEST(Rounding, DropsOnlyARealFraction) {
-  EXPECT_EQ(truncated(0.29 * 100), 29);
-  EXPECT_EQ(truncated(-0.29 * 100), -29);
-  EXPECT_EQ(truncated(28.9999), 28);
-}
-
 TEST(NumberInText, IsTheLeadingNumberOrTheWholeText) {
   struct Case {
     const char* text;

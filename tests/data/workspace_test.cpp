@@ -40,10 +40,11 @@ TEST_F(WorkingFolder, LooksUpTheFirstKeyThatBeginsWithTheOneSought) {
 }
 
 TEST_F(WorkingFolder, NeverTakesAStaleHeadForTheSetThatReusedItsNumber) {
-  SavedSets sets(database, savedFilterTables(Breed::jersey));
-  const SavedSet first = sets.save("PRIMO", {Record(sets.rowLayout(), {{"campo", "latte"}})});
+  const SavedSetTables tables = savedFilterTables(Breed::jersey);
+  SavedSets sets(database, tables);
+  const SavedSet first = sets.save("PRIMO", {Record(tables.rows, {{"campo", "latte"}})});
   sets.remove(first);
-  const SavedSet second = sets.save("SECONDO", {Record(sets.rowLayout(), {{"campo", "ilqm"}})});
+  const SavedSet second = sets.save("SECONDO", {Record(tables.rows, {{"campo", "ilqm"}})});
   ASSERT_EQ(second.num, first.num);
 
   sets.remove(first);

@@ -47,7 +47,7 @@ TEST_F(Store, KeepsAndOrdersRowsAsAsked) {
            {{where("nome").endsWith("\"") || where("nome").endsWith("C")}, {3}},
            {{where("cs").asNumber().is(1.15)}, {2}},
            {{where("ilqm").is(85.6)}, {4}},
-           {{!where("nascita").isBlank() && where("nome").isOneOf({"R", "RC"})}, {2}},
+           {{!where("nascita").isBlank() && (where("nome").is("R") || where("nome").is("RC"))}, {2}},
            {{.order = {descending("ilqm")}}, {1, 3, 4, 2}},
            {{.order = {ascending("cs").asNumber()}, .limit = 3}, {3, 1, 2}},
            {{.order = table.tag("NOME").keys}, {3, 4, 1, 2}},

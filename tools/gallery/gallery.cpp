@@ -3,8 +3,8 @@
 #include "report/page_view.h"
 #include "report/report_output.h"
 
-#include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
 
 namespace vobrant {
 namespace {
@@ -17,6 +17,11 @@ bool isClipped(const QWidget& widget) {
   const bool showsText = qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget);
   return showsText &&
          (widget.sizeHint().width() > widget.width() + 1 || widget.sizeHint().height() > widget.height() + 2);
+}
+
+bool isNamelessButton(const QWidget& widget) {
+  const auto* button = qobject_cast<const QPushButton*>(&widget);
+  return button && button->isVisible() && button->text().isEmpty() && button->accessibleName().isEmpty();
 }
 
 }  // namespace
@@ -34,7 +39,9 @@ void Gallery::shoot(const QString& page) {
     throw Failure("Cannot write " + outputPath(name + ".png"));
   for (const QWidget* widget : top().findChildren<QWidget*>()) {
     if (isClipped(*widget))
-      m_clipped << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
+      m_faults << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
+    if (isNamelessButton(*widget))
+      m_faults << QString("%1 has no accessible name for %2").arg(name, widget->objectName());
   }
 }
 
@@ -49,7 +56,7 @@ void Gallery::shootPreviewedReport() {
 }
 
 QStringList Gallery::takeFaults() {
-  QStringList faults = std::exchange(m_clipped, {}) + desktop().takeMessages();
+  QStringList faults = std::exchange(m_faults, {}) + desktop().takeMessages();
   for (const QString& key : takeMissingKeys())
     faults << "missing key " + key;
   faults.removeDuplicates();

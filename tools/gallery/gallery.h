@@ -13,7 +13,7 @@ public:
   Language language() const { return m_language; }
   QString outputPath(const QString& fileName) const { return m_output.filePath(fileName); }
 
-  /// Saves the window as "<name of the last opened screen>[-<page>].png", and notes the texts that it clips.
+  /// Saves the window as "<name of the last opened screen>[-<page>].png", and notes its faults.
   void shoot(const QString& page = {});
 
   /// Saves "<name of the report>.pdf", and its first page as a picture of the same name.
@@ -21,13 +21,13 @@ public:
   /// The same for the report of the open preview.
   void shootPreviewedReport();
 
-  /// Clipped texts, missing keys and messages that nobody took.
+  /// Clipped texts, picture buttons without an accessible name, missing keys and messages that nobody took.
   QStringList takeFaults();
 
 private:
   QDir m_output;
   Language m_language;
-  QStringList m_clipped;
+  QStringList m_faults;
 };
 
 }  // namespace vobrant

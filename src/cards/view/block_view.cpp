@@ -80,7 +80,7 @@ struct Maker {
     button->layout()->setContentsMargins(theme::spacing, theme::spacing, theme::spacing, theme::spacing);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(QFileInfo(illustration.file).baseName());
+    button->setAccessibleName(binder.shell().workspace.generalDictionary().tip("anteprimai04", "Ingrandisci"));
     QObject::connect(button, &QPushButton::clicked, button,
                      [&binder = binder, opens = illustration.opens] { binder.open(opens); });
     return button;
