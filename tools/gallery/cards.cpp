@@ -67,6 +67,7 @@ void showCard(Gallery& gallery, const Card& card) {
   }
   if (!card.report.isEmpty()) {
     gallery.click("i02");
+    gallery.shoot(card.report);
     gallery.shootPreviewedReport();
   }
   gallery.goHome();
