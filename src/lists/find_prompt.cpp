@@ -22,6 +22,7 @@ public:
 
     QPushButton* find = makeButton("og02", texts.text(look.buttonKey, "\\<Trova"), Role::primary);
     find->setIcon(shell.pictures.icon(look.picture));
+    m_box = makeCapitalsBox("text1");
     m_box->setAccessibleName(withoutAccessMark(texts.text(look.buttonKey, "Trova")));
     body()->addLayout(row({{m_box, 1}, find}));
 
@@ -32,7 +33,7 @@ public:
   QString typed() const { return m_box->text(); }
 
 private:
-  QLineEdit* m_box = makeCapitalsBox("text1");
+  QLineEdit* m_box = nullptr;
 };
 
 void ask(Shell& shell, const PromptLook& look, OnTyped onTyped) {
