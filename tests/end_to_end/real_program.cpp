@@ -66,9 +66,9 @@ void RealProgram::type(const QString& text) {
 }
 
 // The pointer then leaves, so that no tooltip comes to cover anything.
-void RealProgram::click(QPoint place) {
+void RealProgram::click(QPoint place, const QString& button) {
   run("xdotool",
-      {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", "1", "mousemove", "2", "400"});
+      {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", button, "mousemove", "2", "400"});
 }
 
 QPoint RealProgram::seeButton(const QString& picture) {

@@ -26,6 +26,8 @@ public:
   void type(const QString& text);
   /// Waits for the words to show, and clicks that far from the last of them.
   void clickWords(const QString& words, QPoint offset = {}) { click(locate(words) + offset); }
+  /// The same, with one notch of the wheel downwards.
+  void turnWheel(const QString& words, QPoint offset) { click(locate(words) + offset, "5"); }
   /// Waits for a usable button with that picture, and clicks it.
   void clickButton(const QString& picture) { click(seeButton(picture)); }
 
@@ -44,7 +46,7 @@ public:
 private:
   QImage screen() const;
   QPoint locate(const QString& words);
-  void click(QPoint place);
+  void click(QPoint place, const QString& button = "1");
 
   QTemporaryDir m_folder;
   QTemporaryDir m_scratch;

@@ -58,8 +58,8 @@ protected:
 
   void sortAndFilter() {
     program.seeButton(browserMark);
-    program.clickWords("ordine di", {60, 0});
-    program.press("Down Return");
+    // Not a click: on a busy machine the release of the button may close the list that its press has opened.
+    program.turnWheel("ordine di", {60, 0});
     openFromBrowser("filter.bmp");
     program.press("Tab Down");
     program.clickButton("import.ico");
