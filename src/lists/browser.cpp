@@ -195,7 +195,7 @@ void Browser::openCustomIndex() {
 }
 
 void Browser::openCard() {
-  const auto shown = m_browsing.currentCode();
+  const auto shown = m_browsing.currentBull();
   if (!shown && m_browsing.profile().cardNeedsBull)
     return;
   m_opener.openCard(view(), Navigation::shown, [this, shown] { apply([&] { m_browsing.returnTo(shown); }); });

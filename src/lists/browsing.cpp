@@ -39,10 +39,9 @@ Browsing::Browsing(Workspace& workspace, BrowserProfile profile, ListContext& co
   enter(m_profile.subsets.front());
   showPositions(m_subset->tag, usualPositionWidth);
   m_view.read([this] { takeUpRelease(); });
-  const bool isAsLeft =
-      m_profile.openingBull != OpeningBull::first && memory.lastBull && m_view.goToBull(*memory.lastBull);
+  const bool isAsLeft = m_profile.openingBull != OpeningBull::first && memory.lastBull && m_view.goTo(*memory.lastBull);
   if (!isAsLeft && m_profile.openingBull == OpeningBull::asLeftOrFirstStored)
-    returnTo(firstCode({}, {}));
+    returnTo(firstBull({}, {}));
 }
 
 GridColumns Browsing::columns() const {
@@ -131,20 +130,20 @@ void Browsing::findByShortName(const QString& typed) {
   const ShortNameFind find = m_profile.shortNameFind;
   const Condition named = where("nome_sog_c").beginsWith(text);
   const Condition among = find == ShortNameFind::narrowSubset ? Condition() : m_view.definition().filter;
-  const auto match = firstCode(named && m_subset->members && among, m_view.layout().tag("nome").keys);
+  const auto match = firstBull(named && m_subset->members && among, m_view.layout().tag("nome").keys);
   if (!match)
     return;
   if (find != ShortNameFind::moveOnly)
     m_view.setFilter(named);
   if (find != ShortNameFind::narrowSubset)
-    m_view.goToBull(*match);
+    m_view.goTo(*match);
 }
 
 void Browsing::findByPart(const QString& field, const QString& typed) {
   const QString text = sought(typed);
   if (text.isEmpty())
     return;
-  const auto before = currentCode();
+  const auto before = currentBull();
   m_view.setFilter(where(field).contains(text));
   if (!m_profile.partFindsMoveToFirst && m_view.size() > 0)
     returnTo(before);
@@ -165,18 +164,14 @@ void Browsing::takeUpRelease() {
 }
 
 void Browsing::leave() {
-  m_memory.lastBull = currentCode();
+  m_memory.lastBull = currentBull();
   if (!m_profile.keepsOrderFile)
     m_memory.orderFile.reset();
 }
 
-std::optional<QString> Browsing::currentCode() const {
-  return m_view.current() ? std::optional(m_view.current()->text("m_sogg")) : std::nullopt;
-}
-
-void Browsing::returnTo(const std::optional<QString>& code) {
-  if (code && code != currentCode())
-    m_view.goToBull(*code);
+void Browsing::returnTo(const std::optional<VistaLista::Mark>& bull) {
+  if (bull && bull != currentBull())
+    m_view.goTo(*bull);
 }
 
 void Browsing::enter(const Subset& subset) {
@@ -202,9 +197,17 @@ QString Browsing::sought(const QString& typed) {
   return m_context.cTrova = typed.trimmed();
 }
 
-std::optional<QString> Browsing::firstCode(const Condition& condition, const Order& order) const {
-  const auto found = m_workspace.database().rows(m_view.layout(), {condition, order, {"m_sogg"}, 1});
-  return found.empty() ? std::nullopt : std::optional(found.front().text("m_sogg"));
+std::optional<VistaLista::Mark> Browsing::firstBull(const Condition& condition, const Order& order) const {
+  const Database& database = m_workspace.database();
+  std::optional<VistaLista::Mark> first;
+  database.snapshot([&] {
+    const auto found = database.rows(m_view.layout(), {condition, order, {"m_sogg"}, 1});
+    if (!found.empty())
+      first = {.id = found.front().id(),
+               .revision = database.revision(m_view.layout()),
+               .code = found.front().text("m_sogg")};
+  });
+  return first;
 }
 
 }  // namespace vobrant

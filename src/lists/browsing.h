@@ -2,13 +2,14 @@
 
 #include "data/workspace.h"
 #include "lists/browser_profile.h"
+#include "lists/vista_lista.h"
 #include "store/file_hold.h"
 
 namespace vobrant {
 
 /// What one copy of the program remembers of a list while its browser is closed.
 struct ListMemory {
-  std::optional<QString> lastBull;
+  std::optional<VistaLista::Mark> lastBull;
   std::unique_ptr<FileHold> orderFile;
 };
 
@@ -51,16 +52,16 @@ public:
   void takeUpRelease();
   void leave();
 
-  /// The code of the current bull, and the way back to it.
-  std::optional<QString> currentCode() const;
-  void returnTo(const std::optional<QString>& code);
+  /// The current bull, and the way back to it.
+  std::optional<VistaLista::Mark> currentBull() const { return m_view.mark(); }
+  void returnTo(const std::optional<VistaLista::Mark>& bull);
 
 private:
   void enter(const Subset& subset);
   void showPositions(const QString& tag, int width);
   void showPositionsOfSortRow();
   QString sought(const QString& typed);
-  std::optional<QString> firstCode(const Condition& condition, const Order& order) const;
+  std::optional<VistaLista::Mark> firstBull(const Condition& condition, const Order& order) const;
 
   Workspace& m_workspace;
   const BrowserProfile m_profile;

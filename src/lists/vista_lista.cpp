@@ -38,6 +38,18 @@ bool VistaLista::goToBull(const QString& code) {
   return found;
 }
 
+std::optional<VistaLista::Mark> VistaLista::mark() const {
+  if (!current())
+    return std::nullopt;
+  return Mark{.id = current()->id(), .revision = m_state.revision.value_or(0), .code = current()->text("m_sogg")};
+}
+
+bool VistaLista::goTo(const Mark& mark) {
+  bool found = false;
+  read([&] { found = select(mark); });
+  return found;
+}
+
 void VistaLista::last() {
   read([this] { select(size() - 1); });
 }
@@ -168,11 +180,23 @@ bool VistaLista::select(const QString& code) {
   auto bull = m_database.first(layout(), where("m_sogg").is(code));
   if (!bull)
     return false;
-  const auto& ids = *m_state.ids;
-  const auto place = std::find(ids.begin(), ids.end(), bull->id());
-  m_state.position = place == ids.end() ? std::nullopt : std::optional(static_cast<int>(place - ids.begin()));
-  m_state.current = std::move(bull);
+  place(std::move(*bull));
   return true;
+}
+
+bool VistaLista::select(const Mark& mark) {
+  if (mark.revision != m_state.revision)
+    return select(mark.code);
+  // Within one release no row goes away.
+  place(std::move(m_database.rowsById(layout(), std::span(&mark.id, 1)).front()));
+  return true;
+}
+
+void VistaLista::place(Record bull) {
+  const auto& ids = *m_state.ids;
+  const auto found = std::find(ids.begin(), ids.end(), bull.id());
+  m_state.position = found == ids.end() ? std::nullopt : std::optional(static_cast<int>(found - ids.begin()));
+  m_state.current = std::move(bull);
 }
 
 }  // namespace vobrant

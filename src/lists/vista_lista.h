@@ -10,10 +10,23 @@ namespace vobrant {
 /// The list view: the bulls of one list that are in sight, in their order, and the current one. It holds row ids and
 /// never writes a bull. When another copy imports, the view takes up the new release at its next step and keeps the
 /// current bull by its code. A step that fails throws, and leaves the view as it was.
+///
+/// A release may give one code to two bulls, so a bull to come back to is held by its row while the release is the
+/// same.
 class VistaLista : public QObject {
   Q_OBJECT
 
 public:
+  /// A bull to come back to. Row ids hold only within one release: after another import the mark finds the bull by
+  /// its code.
+  struct Mark {
+    RowId id = 0;
+    std::int64_t revision = 0;
+    QString code;
+
+    bool operator==(const Mark&) const = default;
+  };
+
   struct Definition {
     Condition subset;
     Condition filter;          ///< A find, a toggle or the filter dialog's condition: one at a time.
@@ -45,6 +58,11 @@ public:
   void goTo(int position);
   /// By code, in the whole list. When the list lacks it, gives false and changes nothing.
   bool goToBull(const QString& code);
+  /// The current bull's mark; none without a current bull.
+  std::optional<Mark> mark() const;
+  /// The marked bull, in the whole list: its own row while the release is the one it was marked in, else the first
+  /// bull of its code. When the list has neither, gives false and changes nothing.
+  bool goTo(const Mark& mark);
   void first() { goTo(0); }
   void last();
   /// These stop at the ends. From no position previous goes to the last bull; next goes to the first when the current
@@ -88,6 +106,8 @@ private:
   void renew();
   void select(int position);
   bool select(const QString& code);
+  bool select(const Mark& mark);
+  void place(Record bull);
 
   const Database& m_database;
   List m_list;

@@ -365,6 +365,7 @@ protected:
   }
 
   ListContext& context() override { return m_context; }
+  ListMemory& memory() { return m_memory; }
   void openCard(VistaLista& view, Navigation, Then then) override { open("card", view, then); }
   void openFilter(VistaLista& view, Then then) override { open("filter", view, then); }
   void openCustomIndex(VistaLista& view, Then then) override { open("index", view, then); }
@@ -400,6 +401,29 @@ TEST_F(OpenedScreens, EachLeavesItsOwnCurrentBull) {
   find("og11", "NESSUNO");
   click("og07");
   EXPECT_EQ(top().objectName(), "frpr");
+}
+
+// A release may give two bulls one code: BRUNO takes ZORRO's, and ZORRO is stored first.
+TEST_F(OpenedScreens, ComeBackToTheRowThatWasLeftWhileTheReleaseIsTheSame) {
+  browse(frni);
+  set(frni, "BRUNO", {{"m_sogg", "IT05"}});
+  const auto reopen = [&] {
+    click("og10");
+    shell().screens.open(std::make_unique<Browser>(shell(), *this, browserProfile(frni, {}), memory()));
+    settle();
+  };
+  reopen();
+  clickCell("Grid1", static_cast<int>(names().split(' ').indexOf("BRUNO")));
+  click("og07");
+  close();
+  EXPECT_EQ(current(), "BRUNO") << "back from the card";
+
+  reopen();
+  EXPECT_EQ(current(), "BRUNO") << "reopened";
+
+  set(frni, "ASSO", {{"latte", 900}});
+  reopen();
+  EXPECT_EQ(current(), "ZORRO") << "after another release, by its code";
 }
 
 TEST_F(OpenedScreens, ADoubleClickOpensTheCardOnlyFromItsColumns) {

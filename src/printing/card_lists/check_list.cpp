@@ -79,10 +79,10 @@ void CheckList::setAllTicks(bool isTicked) {
 }
 
 void CheckList::openCard() {
-  if (!m_view.current())
+  const auto shown = m_view.mark();
+  if (!shown)
     return;
-  m_opener.openCard(m_view, Navigation::shown,
-                    [this, code = m_view.current()->text("m_sogg")] { attempt([&] { m_view.goToBull(code); }); });
+  m_opener.openCard(m_view, Navigation::shown, [this, shown] { attempt([&] { m_view.goTo(*shown); }); });
 }
 
 }  // namespace vobrant
