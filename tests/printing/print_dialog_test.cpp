@@ -69,6 +69,8 @@ TEST_F(PrintDialogTest, ButtonsFollowTheTitleAndTheColumns) {
   doubleClickCell("chosen", 0);
   EXPECT_THAT(usableButtons(), ElementsAre("i03", "i04", "i05", "i06"));
   type("title", "latte");
+  EXPECT_THAT(usableButtons(), ElementsAre("i01", "i03", "i04", "i05", "i06"));  // No layout to delete yet.
+  click("i01");
   doubleClickCell("chosen", 0);
   EXPECT_THAT(usableButtons(), ElementsAre("i01", "i02", "i05"));
 }
