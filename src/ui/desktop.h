@@ -29,7 +29,7 @@ public:
 
   /// Lets the user aim the printer. False when they cancel.
   virtual bool choosePrinter(QPrinter& printer) = 0;
-  /// Aims the printer without a dialog. False when the desktop has no printer.
+  /// Aims the printer at the default one, without a dialog. False when the desktop has no default printer.
   virtual bool useDefaultPrinter(QPrinter& printer) = 0;
 
   /// Runs `work`. When it fails, shows the stop box and gives false.
