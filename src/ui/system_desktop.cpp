@@ -41,8 +41,8 @@ bool SystemDesktop::confirm(const QString& question) {
   return box.clickedButton() == yes;
 }
 
-std::optional<QString> SystemDesktop::chooseFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), {}, QDir::rootPath());
+std::optional<QString> SystemDesktop::pickFolder(const QString& start) {
+  const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), {}, start);
   return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 

@@ -122,6 +122,8 @@ TEST_F(PrintDialogTest, ExportsInTheBreedsFormatOrSaysWhyNot) {
   desktop().folders = {std::nullopt};
   click("i06");
   EXPECT_EQ(readSheet(workspace().pathOf(".xls")).version, FREEXL_BIFF_VER_5);
+  // Each time where the last sheet went, unless that folder is gone.
+  EXPECT_EQ(desktop().folderStarts, (QStringList{workspace().folder(), chosen.path(), workspace().folder()}));
 }
 
 TEST_F(PrintDialogTest, ALayoutSavedOnFrisonaLoadsOnJerseyAndNamesTheFieldThatItLacks) {
