@@ -19,6 +19,7 @@ public:
   /// Creates the delivered state in a folder that has none. Throws a Failure when the folder cannot be worked in.
   explicit Workspace(const QString& folder, std::chrono::milliseconds patience = Database::usualPatience);
 
+  QString folder() const { return m_folder.absolutePath(); }
   QString pathOf(const QString& fileName) const { return m_folder.absoluteFilePath(fileName); }
   Database& database() { return m_database; }
   const Database& database() const { return m_database; }

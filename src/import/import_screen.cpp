@@ -66,7 +66,7 @@ private:
       const WaitCursor waiting;
       rebuildIndexes(workspace().database());
       std::ranges::for_each(allBreeds, m_onRenewed);
-    } else if (const auto folder = shell().desktop.chooseFolder()) {
+    } else if (const auto folder = shell().desktop.chooseFolder(FolderUse::release, workspace().folder())) {
       const WaitCursor waiting;
       if (importRelease(workspace().database(), *breed, *folder) == ImportOutcome::loaded)
         m_onRenewed(*breed);

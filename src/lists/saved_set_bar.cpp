@@ -20,13 +20,12 @@ SavedSetBar::SavedSetBar(Shell& shell, const SavedSetTables& tables, ChosenRows&
     made->setEnabled(false);
     setTip(made, tip);
     connect(made, &QPushButton::clicked, this, [this, act] { m_desktop.attempt([&] { (this->*act)(); }); });
-    connect(m_title, &QLineEdit::textChanged, made, [this, made] { made->setEnabled(!title().trimmed().isEmpty()); });
     return made;
   };
-  setLayout(row({{m_chooser, 1},
-                 {m_title, 1},
-                 button("i01", "salva.bmp", m_rules.saveTip, &SavedSetBar::save),
-                 button("i02", "cancella.bmp", m_rules.deleteTip, &SavedSetBar::remove)}));
+  m_save = button("i01", "salva.bmp", m_rules.saveTip, &SavedSetBar::save);
+  m_delete = button("i02", "cancella.bmp", m_rules.deleteTip, &SavedSetBar::remove);
+  setLayout(row({{m_chooser, 1}, {m_title, 1}, m_save, m_delete}));
+  connect(m_title, &QLineEdit::textChanged, this, &SavedSetBar::enableButtons);
 
   const Dictionary texts = shell.workspace.generalDictionary();
   m_chooser->setObjectName("saved");
@@ -53,6 +52,19 @@ void SavedSetBar::offer() {
     if (set == m_current)
       m_chooser->setCurrentIndex(m_chooser->count() - 1);
   }
+  enableButtons();
+}
+
+std::optional<SavedSet> SavedSetBar::target() const {
+  if (m_current || !m_rules.startsAtFirstSet || m_offered.empty())
+    return m_current;
+  return m_offered.front();
+}
+
+void SavedSetBar::enableButtons() {
+  const bool titled = !title().trimmed().isEmpty();
+  m_save->setEnabled(titled);
+  m_delete->setEnabled(titled && target());
 }
 
 void SavedSetBar::load(const SavedSet& set) {
@@ -63,6 +75,7 @@ void SavedSetBar::load(const SavedSet& set) {
   }
   m_current = set;
   m_title->setText(set.titolo);
+  enableButtons();
   m_rows.setRows(std::move(rows));
   m_rows.setFocus();
 }
@@ -77,12 +90,10 @@ void SavedSetBar::save() {
 }
 
 void SavedSetBar::remove() {
-  std::optional<SavedSet> set = m_current;
-  if (!set && m_rules.startsAtFirstSet && !m_offered.empty())
-    set = m_offered.front();
-  if (!m_desktop.confirm(m_rules.question + (set ? set->titolo : QString())))
+  const std::optional<SavedSet> set = target();
+  if (!set || !m_desktop.confirm(m_rules.question + set->titolo))
     return;
-  if (!set || !(set->del || m_rules.deletesDelivered)) {
+  if (!set->del && !m_rules.deletesDelivered) {
     m_desktop.inform(m_rules.refusal);
     return;
   }

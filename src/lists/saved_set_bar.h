@@ -11,7 +11,7 @@ class QPushButton;
 namespace vobrant {
 
 /// Keeps the chosen rows of a dialog under a title: the chooser `saved`, the box `title`, and the buttons `i01` (save)
-/// and `i02` (delete), which need a title.
+/// and `i02` (delete). Both need a title, and delete also a set to act on: it never asks about a set that is not there.
 class SavedSetBar : public QWidget {
   Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     QString deleteTip;
     QString untitled;  ///< Said when a save finds no title.
     QString question;  ///< Asked before a deletion, followed by the title.
-    QString refusal;   ///< Told when the set may not be deleted, or there is none.
+    QString refusal;   ///< Told when a delivered set may not be deleted.
     bool deletesDelivered = false;
     /// Until a set is chosen or saved, delete acts on the first one rather than on none.
     bool startsAtFirstSet = false;
@@ -39,6 +39,9 @@ Q_SIGNALS:
 
 private:
   void offer();
+  /// The set that delete acts on, if any.
+  std::optional<SavedSet> target() const;
+  void enableButtons();
   void load(const SavedSet& set);
   void save();
   void remove();
@@ -51,6 +54,8 @@ private:
   std::optional<SavedSet> m_current;  ///< The set last chosen or saved.
   QComboBox* m_chooser;
   QLineEdit* m_title;
+  QPushButton* m_save = nullptr;
+  QPushButton* m_delete = nullptr;
 };
 
 }  // namespace vobrant

@@ -136,7 +136,8 @@ Report PrintDialog::report() const {
 }
 
 void PrintDialog::exportAs(SheetFormat format) const {
-  const QString folder = shell().desktop.chooseFolder().value_or(workspace().pathOf("."));
+  const QString folder =
+      shell().desktop.chooseFolder(FolderUse::sheets, workspace().folder()).value_or(workspace().folder());
   const WaitCursor waiting;
   exportList(job(), format, folder);
 }

@@ -67,7 +67,7 @@ void printOnDefaultPrinter(Desktop& desktop, const Report& report) {
     return;
   QPrinter printer(QPrinter::HighResolution);
   if (!desktop.useDefaultPrinter(printer))
-    throw Failure("Impossibile stampare: nessuna stampante");
+    throw Failure("Impossibile stampare: nessuna stampante predefinita");
   runJob(printer, report);
 }
 

@@ -10,7 +10,7 @@ class Desktop;
 /// A report without pages prints nothing.
 void printReport(Desktop& desktop, const Report& report);
 
-/// The same without a dialog. Also throws Failure when there is no printer.
+/// The same on the default printer, without a dialog. Also throws Failure when there is no default printer.
 void printOnDefaultPrinter(Desktop& desktop, const Report& report);
 
 }  // namespace vobrant

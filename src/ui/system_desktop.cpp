@@ -41,8 +41,8 @@ bool SystemDesktop::confirm(const QString& question) {
   return box.clickedButton() == yes;
 }
 
-std::optional<QString> SystemDesktop::chooseFolder() {
-  const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), {}, QDir::rootPath());
+std::optional<QString> SystemDesktop::pickFolder(const QString& start) {
+  const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), {}, start);
   return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 
@@ -51,9 +51,8 @@ bool SystemDesktop::choosePrinter(QPrinter& printer) {
 }
 
 bool SystemDesktop::useDefaultPrinter(QPrinter& printer) {
-  QString name = QPrinterInfo::defaultPrinterName();
-  if (name.isEmpty())
-    name = QPrinterInfo::availablePrinterNames().value(0);
+  // Never the first queue in its place: that may be any printer of the farm, and the user would not look there.
+  const QString name = QPrinterInfo::defaultPrinterName();
   printer.setPrinterName(name);
   return !name.isEmpty();
 }

@@ -11,9 +11,11 @@ public:
   void inform(const QString& text) override;
   void say(const QString& text) override;
   bool confirm(const QString& question) override;
-  std::optional<QString> chooseFolder() override;
   bool choosePrinter(QPrinter& printer) override;
   bool useDefaultPrinter(QPrinter& printer) override;
+
+protected:
+  std::optional<QString> pickFolder(const QString& start) override;
 };
 
 }  // namespace vobrant

@@ -43,6 +43,27 @@ TEST_F(ImportScreen, ClosesAfterARunThatLoadsNothing) {
   EXPECT_EQ(text("titolo"), "ARCHIVI VUOTI");
 }
 
+TEST_F(ImportScreen, OpensItsFolderPickerAtTheLastFolderChosenForAnImport) {
+  const QString release = releases.filePath("a");
+  writeSample(Breed::frisona, release, 5);
+  run(1, release);
+  run(2, std::nullopt);
+  run(1, releases.path());  // Holds no release, but is where the user looked.
+
+  const QTemporaryDir sheets;
+  VistaLista view(database(), List::frpr);
+  application().wiring().openPrint(view, {});
+  settle();
+  doubleClickCell("catalogue", 1);
+  desktop().folders << sheets.path();
+  click("i06");
+  click("i05");
+  run(1, std::nullopt);
+
+  EXPECT_EQ(desktop().folderStarts,
+            (QStringList{workspace().folder(), release, release, workspace().folder(), releases.path()}));
+}
+
 TEST_F(ImportScreen, LeavesTheMainScreenUsableAndRebuildsWithoutAFolder) {
   database().dropTags(generalDictionaryLayout());
   click("og04");

@@ -174,12 +174,17 @@ TEST_F(CheckListTest, ARealPrintServerGetsOneJobForEachBullAndItsRefusalsAreTold
                           AllOf(HasText("DUNA"), Not(hasSemen))));
 
   server.rejectJobs();
+  click("fine");
   click("Command5");
+  EXPECT_EQ(current(), "ALBA");
+  server.dropDefault();
+  click("Command5");
+  EXPECT_EQ(server.jobs().size(), 3);
   server.removeQueue();
   click("Command5");
+  const QString noDefault = "stop: Impossibile stampare: nessuna stampante predefinita\nStampa interrotta al toro ALBA";
   EXPECT_THAT(desktop().takeMessages(),
-              ElementsAre("stop: Stampa non riuscita su stalla\nStampa interrotta al toro ALBA",
-                          "stop: Impossibile stampare: nessuna stampante\nStampa interrotta al toro ALBA"));
+              ElementsAre("stop: Stampa non riuscita su stalla\nStampa interrotta al toro ALBA", noDefault, noDefault));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ CupsServer::CupsServer() {
   if (!QTest::qWaitFor([&] { return listens() || m_daemon.state() == QProcess::NotRunning; }, 60'000) || !listens())
     throw Failure("cupsd did not start: " + m_daemon.readAllStandardError());
   administer({"-p", "stalla", "-v", "file:///dev/null", "-E"});
+  administer({"-d", "stalla"});
   const QByteArray socket = QFile::encodeName(m_folder.filePath("socket"));
   cupsSetServer(socket.constData());
   qputenv("CUPS_SERVER", socket);  // For the programs that this one starts.
@@ -67,6 +68,13 @@ CupsServer::~CupsServer() {
 
 void CupsServer::rejectJobs() const {
   administer({"-p", "stalla", "-u", "allow:nessuno"});
+}
+
+void CupsServer::dropDefault() const {
+  // A server cannot be told to have no default, but it has none once its default queue is gone.
+  administer({"-p", "passante", "-v", "file:///dev/null", "-E"});
+  administer({"-d", "passante"});
+  administer({"-x", "passante"});
 }
 
 void CupsServer::removeQueue() const {

@@ -69,6 +69,8 @@ TEST_F(PrintDialogTest, ButtonsFollowTheTitleAndTheColumns) {
   doubleClickCell("chosen", 0);
   EXPECT_THAT(usableButtons(), ElementsAre("i03", "i04", "i05", "i06"));
   type("title", "latte");
+  EXPECT_THAT(usableButtons(), ElementsAre("i01", "i03", "i04", "i05", "i06"));  // No layout to delete yet.
+  click("i01");
   doubleClickCell("chosen", 0);
   EXPECT_THAT(usableButtons(), ElementsAre("i01", "i02", "i05"));
 }
@@ -120,6 +122,8 @@ TEST_F(PrintDialogTest, ExportsInTheBreedsFormatOrSaysWhyNot) {
   desktop().folders = {std::nullopt};
   click("i06");
   EXPECT_EQ(readSheet(workspace().pathOf(".xls")).version, FREEXL_BIFF_VER_5);
+  // Each time where the last sheet went, unless that folder is gone.
+  EXPECT_EQ(desktop().folderStarts, (QStringList{workspace().folder(), chosen.path(), workspace().folder()}));
 }
 
 TEST_F(PrintDialogTest, ALayoutSavedOnFrisonaLoadsOnJerseyAndNamesTheFieldThatItLacks) {

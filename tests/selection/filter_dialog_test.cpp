@@ -177,6 +177,9 @@ TEST_F(FilterDialogs, SavedFiltersOutliveARestartAndAnImport) {
 TEST_F(FilterDialogs, FrisonaDeletesOnlyTheUsersCurrentFilter) {
   deliver(Breed::frisona);
   open(List::frpr);
+  type("title", "FORNITO");
+  EXPECT_TRUE(isUsable("i01"));
+  EXPECT_FALSE(isUsable("i02"));  // A title alone names no saved filter.
   choose("saved", "FORNITO");
   deleteAnswering(true);
   EXPECT_THAT(desktop().takeMessages(),
@@ -192,21 +195,27 @@ TEST_F(FilterDialogs, FrisonaDeletesOnlyTheUsersCurrentFilter) {
   EXPECT_FALSE(isUsable("i02"));
   EXPECT_EQ(text("saved"), "");
   EXPECT_THAT(cells("chosen"), ElementsAre("Latte"));
+  type("title", "ALTRO");
+  EXPECT_FALSE(isUsable("i02"));
 }
 
-TEST_F(FilterDialogs, BrunaDeletesADeliveredFilterButNoneThatWasNotChosen) {
-  deliver(Breed::bruna);
-  open(List::brni);
-  type("title", "FORNITO");
-  deleteAnswering(true);
-  EXPECT_EQ(savedCount(Breed::bruna), 1);
-  desktop().takeMessages();
+TEST_F(FilterDialogs, BrunaAndPezzataRossaDeleteTheChosenFilterEvenIfDelivered) {
+  for (const List list : {List::brni, List::prpe}) {
+    deliver(breedOf(list));
+    open(list);
+    type("title", "FORNITO");
+    EXPECT_FALSE(isUsable("i02"));
 
-  choose("saved", 0);
-  deleteAnswering(true);
-  EXPECT_THAT(desktop().takeMessages(), ElementsAre("confirm: Cancello Filtro FORNITO"));
-  EXPECT_EQ(savedCount(Breed::bruna), 0);
-  EXPECT_THAT(cells("chosen"), IsEmpty());
+    choose("saved", 0);
+    type("title", "");
+    EXPECT_FALSE(isUsable("i02"));
+    type("title", "ALTRO");
+    deleteAnswering(true);
+    EXPECT_THAT(desktop().takeMessages(), ElementsAre("confirm: Cancello Filtro FORNITO"));
+    EXPECT_EQ(savedCount(breedOf(list)), 0);
+    EXPECT_THAT(cells("chosen"), IsEmpty());
+    EXPECT_FALSE(isUsable("i02"));
+  }
 }
 
 TEST_F(FilterDialogs, AFilterThatAnotherCopyDeletedDoesNotLoadAsEmpty) {

@@ -13,6 +13,8 @@ public:
   /// The script: each call takes the first answer of its kind.
   QList<bool> confirmations;
   QList<std::optional<QString>> folders;
+  /// The folder at which each folder picker opened, in order.
+  QStringList folderStarts;
   QList<bool> printerChoices;
   bool hasDefaultPrinter = true;
   /// The default printer is then the system's own, for a test that has set up a print server.
@@ -29,9 +31,14 @@ public:
   void inform(const QString& text) override { m_messages << "inform: " + text; }
   void say(const QString& text) override { m_messages << "say: " + text; }
   bool confirm(const QString& question) override;
-  std::optional<QString> chooseFolder() override { return answer(folders, "folder picker"); }
   bool choosePrinter(QPrinter& printer) override { return answer(printerChoices, "printer dialog") && aim(printer); }
   bool useDefaultPrinter(QPrinter& printer) override;
+
+protected:
+  std::optional<QString> pickFolder(const QString& start) override {
+    folderStarts << start;
+    return answer(folders, "folder picker");
+  }
 
 private:
   template <typename Answer>

@@ -22,6 +22,19 @@ std::vector<Record> tickedBulls(const Database& database, VistaLista& view, cons
   return bulls;
 }
 
+void printEach(Shell& shell, VistaLista& view, const Ticks& ticks) {
+  const WaitCursor waiting;
+  const cards::Card card = cards::bruna::batchCard(view.list());
+  const cards::CardSources sources(shell.workspace, view.list(), view.definition().subset);
+  for (const Record& bull : tickedBulls(shell.workspace.database(), view, ticks)) {
+    try {
+      printOnDefaultPrinter(shell.desktop, cards::cardReport(card, sources, shell.pictures, {bull}));
+    } catch (const Failure& failure) {
+      throw Failure(failure.message() + "\nStampa interrotta al toro " + bull.trimmed("nome_sog_c"));
+    }
+  }
+}
+
 }  // namespace
 
 void tickAll(VistaLista& view, Ticks& ticks, bool isTicked) {
@@ -35,15 +48,16 @@ void tickAll(VistaLista& view, Ticks& ticks, bool isTicked) {
 }
 
 void printTicked(Shell& shell, VistaLista& view, const Ticks& ticks) {
-  const WaitCursor waiting;
-  const cards::Card card = cards::bruna::batchCard(view.list());
-  const cards::CardSources sources(shell.workspace, view.list(), view.definition().subset);
-  for (const Record& bull : tickedBulls(shell.workspace.database(), view, ticks)) {
+  try {
+    printEach(shell, view, ticks);
+  } catch (const Failure& failure) {
+    // The first bull is current after every press, also after one that failed.
     try {
-      printOnDefaultPrinter(shell.desktop, cards::cardReport(card, sources, shell.pictures, {bull}));
-    } catch (const Failure& failure) {
-      throw Failure(failure.message() + "\nStampa interrotta al toro " + bull.trimmed("nome_sog_c"));
+      view.first();
+    } catch (const Failure& alsoFailed) {
+      throw Failure(failure.message() + "\n" + alsoFailed.message());
     }
+    throw;
   }
   view.first();
 }
