@@ -15,7 +15,9 @@ void showFrame(Gallery& gallery);
 void showScraps(Gallery& gallery);
 
 void showCards(Gallery& gallery);
-/// Every enabled page of one card, what it opens, and its report.
+/// From the browser on top, which shows the card's list in the stored mode and whose card button opens `card`: the
+/// card of the bull who fills most of it, in the view of the browser, with every enabled page, what it opens, and its
+/// report. The pop-ups are thus those that a user sees.
 void showCard(Gallery& gallery, const cards::Card& card);
 
 void showLists(Gallery& gallery);

@@ -1,6 +1,7 @@
 #include "cards/all_cards.h"
-#include "cards/view/card_screen.h"
 #include "gallery/areas.h"
+#include "lists/browser_profile.h"
+#include "lists/record_grid.h"
 
 #include <QAbstractButton>
 #include <QTabWidget>
@@ -23,22 +24,33 @@ int richnessOf(const Card& card, const Bull& bull) {
   return richness + (bull.number("figlie_p") > 0 ? 5 : 0);
 }
 
-void goToRichestBull(const Workspace& workspace, const Card& card, VistaLista& view) {
-  const CardSources sources(workspace, card.list);
-  std::tuple<int, double, QString> best;
-  view.forEach({}, {}, [&](const Record& record) {
-    best = std::max(best, {richnessOf(card, Bull::of(sources, record)), record.number("ilqm"), record.text("m_sogg")});
-  });
-  view.goToBull(std::get<QString>(best));
+/// Clicks, in the grid of the browser on top, the bull of its view who fills most of the card. The card will look for
+/// his ancestors within the subset in which the browser opens in the stored mode.
+void clickRichestBull(Gallery& gallery, const Card& card) {
+  const GenomicMode mode = gallery.workspace().config().genomica;
+  const CardSources sources(gallery.workspace(), card.list, browserProfile(card.list, mode).subsets.front().members);
+  const RecordModel& rows = gallery.control<RecordGrid>("Grid1").records();
+  std::tuple<int, double, QString, int> best{-1, 0, {}, -1};
+  for (int row = 0; row < rows.rowCount(); ++row) {
+    const Record* record = rows.record(row);
+    if (!record)
+      throw Failure("Cannot read row " + QString::number(row) + " of " + gallery.top().objectName());
+    const Bull bull = Bull::of(sources, *record);
+    best = std::max(best, {richnessOf(card, bull), bull.number("ilqm"), bull.text("m_sogg"), row});
+  }
+  if (std::get<0>(best) < 0)
+    throw Failure(gallery.top().objectName() + " shows no bull");
+  gallery.clickCell("Grid1", std::get<3>(best));
 }
 
-/// Presses every button of the page: the boxes of a tree open their pop-ups, the others a window.
+/// Presses every button of the page: the boxes of a tree open their pop-ups, the others a window. Several cards, and
+/// several buttons of one card, open the same window on other figures, so its picture bears the card and the button.
 void shootOpenings(Gallery& gallery, const QWidget& page) {
   const Screen* card = &gallery.top();
   for (auto* button : page.findChildren<QAbstractButton*>()) {
     button->click();
     if (&gallery.top() != card) {
-      gallery.shoot();
+      gallery.shoot(card->objectName() + '-' + button->objectName());
       gallery.click("og5");
     }
     if (button->objectName() == "tree_nome_pad_c")
@@ -52,10 +64,10 @@ void shootOpenings(Gallery& gallery, const QWidget& page) {
 }  // namespace
 
 void showCard(Gallery& gallery, const Card& card) {
-  VistaLista view(gallery.database(), card.list);
-  view.define({});
-  goToRichestBull(gallery.workspace(), card, view);
-  gallery.shell().screens.open(std::make_unique<CardScreen>(gallery.shell(), card, view));
+  clickRichestBull(gallery, card);
+  gallery.click("og07");
+  if (gallery.top().objectName() != card.name)
+    throw Failure("The card button opened " + gallery.top().objectName() + " in place of " + card.name);
 
   auto& pages = gallery.control<QTabWidget>("pf");
   for (int index = 0; index < pages.count(); ++index) {
@@ -74,8 +86,10 @@ void showCard(Gallery& gallery, const Card& card) {
 }
 
 void showCards(Gallery& gallery) {
-  for (const Card& card : allCards())
+  for (const Card& card : allCards()) {
+    gallery.openList(card.list);
     showCard(gallery, card);
+  }
 }
 
 }  // namespace vobrant

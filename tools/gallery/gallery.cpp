@@ -32,11 +32,30 @@ Gallery::Gallery(const QDir& output, Language language, QSize windowSize)
   goHome();
 }
 
+void Gallery::setFolder(const QString& folder) {
+  if (!m_output.mkpath(folder.isEmpty() ? "." : folder))
+    throw Failure("Cannot make " + m_output.filePath(folder));
+  m_folder = folder;
+}
+
+QString Gallery::claim(const QString& fileName) {
+  const QString name = m_folder.isEmpty() ? fileName : m_folder + '/' + fileName;
+  if (m_written.contains(name))
+    m_faults << name + " is written twice";
+  m_written.insert(name);
+  return m_output.filePath(name);
+}
+
+void Gallery::save(const QImage& image, const QString& fileName) {
+  const QString path = claim(fileName);
+  if (!image.save(path))
+    throw Failure("Cannot write " + path);
+}
+
 void Gallery::shoot(const QString& page) {
   settle();
   const QString name = top().objectName() + (page.isEmpty() ? QString() : '-' + page);
-  if (!application().window().grab().save(outputPath(name + ".png")))
-    throw Failure("Cannot write " + outputPath(name + ".png"));
+  save(application().window().grab().toImage(), name + ".png");
   for (const QWidget* widget : top().findChildren<QWidget*>()) {
     if (isClipped(*widget))
       m_faults << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
@@ -46,9 +65,8 @@ void Gallery::shoot(const QString& page) {
 }
 
 void Gallery::shootReport(const Report& report) {
-  writePdf(report, outputPath(report.name() + ".pdf"));
-  if (!pageImage(report, 0, 120).save(outputPath(report.name() + ".png")))
-    throw Failure("Cannot write " + outputPath(report.name() + ".png"));
+  writePdf(report, claim(report.name() + ".pdf"));
+  save(pageImage(report, 0, 120), report.name() + ".png");
 }
 
 void Gallery::shootPreviewedReport() {

@@ -13,12 +13,18 @@ namespace {
 struct Area {
   const char* name;
   void (*show)(Gallery&);
+  /// The screens that nothing opens keep apart from those that took their place, and may share their names.
+  const char* folder = "";
 };
 
 constexpr std::array areas{
-    Area{"frame", showFrame},     Area{"scraps", showScraps},       Area{"lists", showLists},
-    Area{"cards", showCards},     Area{"selection", showSelection}, Area{"printing", showPrinting},
-    Area{"retired", showRetired},
+    Area{"frame", showFrame},
+    Area{"scraps", showScraps, "retired"},
+    Area{"lists", showLists},
+    Area{"cards", showCards},
+    Area{"selection", showSelection},
+    Area{"printing", showPrinting},
+    Area{"retired", showRetired, "retired"},
 };
 
 QStringList takePictures(const QCommandLineParser& options) {
@@ -33,6 +39,7 @@ QStringList takePictures(const QCommandLineParser& options) {
   for (const Area& area : areas) {
     if (options.isSet("only") && !options.values("only").contains(area.name))
       continue;
+    gallery.setFolder(area.folder);
     gallery.goHome();
     area.show(gallery);
   }

@@ -1,3 +1,4 @@
+#include "cards/view/card_screen.h"
 #include "cards/view/window_screen.h"
 #include "gallery/areas.h"
 #include "printing/card_lists/check_list.h"
@@ -49,6 +50,40 @@ void showBrowsers(Gallery& gallery) {
   show(gallery, frpr_f(shell, opener, view));
 }
 
+/// Stands behind the buttons of a browser as the program does, except that its card button opens `card`: the browser
+/// of the list as it was when that card was in use.
+class RetiredCardOpener : public ListOpener {
+public:
+  RetiredCardOpener(Gallery& gallery, Card card) : m_gallery(gallery), m_card(std::move(card)) {}
+
+  ListContext& context() override { return wiring().context(); }
+  void openCard(VistaLista& view, Navigation navigation, Then then) override {
+    Shell& shell = m_gallery.shell();
+    shell.screens.open(std::make_unique<CardScreen>(shell, m_card, view, navigation, context().cTitolo),
+                       std::move(then));
+  }
+  void openFilter(VistaLista& view, Then then) override { wiring().openFilter(view, std::move(then)); }
+  void openCustomIndex(VistaLista& view, Then then) override { wiring().openCustomIndex(view, std::move(then)); }
+  void openPrint(VistaLista& view, Then then) override { wiring().openPrint(view, std::move(then)); }
+  void openCardPrinting(VistaLista& view, Then then) override { wiring().openCardPrinting(view, std::move(then)); }
+
+private:
+  Wiring& wiring() { return m_gallery.application().wiring(); }
+
+  Gallery& m_gallery;
+  Card m_card;
+};
+
+void showRetiredCard(Gallery& gallery, const Card& card) {
+  RetiredCardOpener opener(gallery, card);
+  ListMemory memory;
+  const GenomicMode mode = GenomicMode::proven;
+  storeList(gallery.database(), card.list, mode);
+  gallery.shell().screens.open(
+      std::make_unique<Browser>(gallery.shell(), opener, browserProfile(card.list, mode), memory));
+  showCard(gallery, card);
+}
+
 void showCheckList(Gallery& gallery) {
   VistaLista view(gallery.database(), List::brpr);
   view.define({});
@@ -61,7 +96,7 @@ void showRetired(Gallery& gallery) {
   showBrowsers(gallery);
   showFrisonaScreens(gallery);
   showCheckList(gallery);
-  showCard(gallery, prpr_dati_old());
+  showRetiredCard(gallery, prpr_dati_old());
 }
 
 }  // namespace vobrant
