@@ -218,6 +218,38 @@ TEST_F(BrunaCard, PreparesForEachReportWhatItsListHas) {
   expectValues(valuesOf(List::brpe, reported), {{"cordati", ""}, {"cOr_dati_mu", ""}, {"cfiglie_el", "Figlie El"}});
 }
 
+TEST_F(BrunaCard, PrintsTypeBesideStateAndTheUnitOverTheProductionScale) {
+  struct Case {
+    List list;
+    const char *stato, *type, *state;
+  };
+  const Case cases[] = {
+      {List::brpr, "PA", "a1", "a7"}, {List::brpe, "PP", "a3", "a5"}, {List::brni, "GA", "a12", "a7"}};
+  const QRegularExpression scale(R"(-3\s+-2\s+-1\s+0\s+1\s+2\s+3\s*$)");
+  for (const Language language : allLanguages) {
+    storeLanguage(database(), language);
+    for (const auto& [list, stato, type, state] : cases) {
+      SCOPED_TRACE(nameOf(list) + ' ' + codeOf(language));
+      const Assignments bull{{"stato", stato}, {"attivo", "S"}, {"attend_p", 64}, {"figlie_e_p", 24}, {"allev_p", 12}};
+      const CardSources sources(workspace(), list);
+      const Report report = cardReport(cardOf(list), sources, Pictures(folder()), {Record(bullLayout(list), bull)});
+      const QStringList lines = pdfOf(report).pages.value(0).split('\n');
+      const auto lineWith = [&](const auto& pattern) {
+        return std::ranges::find_if(lines, [&](const QString& line) { return line.contains(pattern); }) - lines.begin();
+      };
+
+      EXPECT_THAT(lines.join(' ').simplified(), HasText(word(type) + " · " + word(state)));
+      // The note of the production block ends with its last figure, and the unit stands over the scale.
+      const QString herds = valuesOf(list, bull).value("callev").toString();
+      const QString note = lines.value(lineWith(word("o11"))).trimmed();
+      EXPECT_TRUE(note.endsWith(herds + " 12")) << note;
+      const qsizetype scaleLine = lineWith(scale);
+      ASSERT_LT(scaleLine, lines.size());
+      EXPECT_EQ(lines.value(scaleLine - 1).trimmed(), word("s01"));
+    }
+  }
+}
+
 TEST_F(BrunaCard, PreparesABatchWithItsOwnLabelsButTheTraitsAndDateOfTheCard) {
   const ReportValues proven = batchValuesOf(List::brpr, reported);
   expectValues(proven, {{"cfiglie", "Figlie"}, {"nfiglie", "40"}, {"clatte", "Latte"}, {"cOr_dati_mu", "EXT"}});
