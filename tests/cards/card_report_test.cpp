@@ -47,5 +47,37 @@ TEST_F(DairyReport, SumsUpAFoundDamInLabelledFiguresAndNamesAMissingOneByHerCode
   }
 }
 
+TEST_F(DairyReport, ClosesEachContributionsRowWithTheBullsOwnIndexAsThePageShowsIt) {
+  addBull(List::frpr, {{"orig_p", "IT"},
+                       {"arti", -1.25},
+                       {"cp_arl", 0.29},
+                       {"peso_pa_m", 0.5},
+                       {"legam", 0.4},
+                       {"cf_leg", 0.8},
+                       {"peso_fi_m", 0.5}});
+  openCard(List::frpr);
+  showPage("p4");
+  QStringList legs{text("c27")};
+  QStringList ligament{text("c26")};
+  for (const auto& [row, parts] : {std::pair{&legs, "arl"}, {&ligament, "leg"}}) {
+    for (const char* group : {"_pa", "_ma", "_fi", "_ac"})
+      *row << textIn("p4", parts + QString(group));
+    *row << textIn("p4", QString("anno_") + parts);
+  }
+  legs << textIn("p4", "arti");
+  ligament << textIn("p4", "legam");
+  ASSERT_EQ(legs.join(' '), "Arti 0.15 0.00 0.00 0.00 -1.40 -1.25");
+  QStringList headings;
+  for (const char* heading : {"c01", "c02", "c03", "c04", "c05", "c06"})
+    headings << text(heading);
+
+  desktop().printerChoices = {true};
+  click("i03");
+  const QString words = readPdf(desktop().printed.back()).words();
+  EXPECT_THAT(words, HasText(headings.join(' ')));
+  EXPECT_THAT(words, HasText(legs.join(' ')));
+  EXPECT_THAT(words, HasText(ligament.join(' ')));
+}
+
 }  // namespace
 }  // namespace vobrant::cards
