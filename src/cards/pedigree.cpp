@@ -3,6 +3,17 @@
 namespace vobrant::cards {
 namespace {
 
+QVariantList summaryOf(const std::vector<Facts>& rows, const Bull& cow) {
+  QVariantList summary;
+  for (const Facts& row : rows) {
+    QVariantList figures;
+    for (const Fact& fact : row)
+      figures << ReportValues{{"label", fact.label.text(cow.texts())}, {"value", fact.figure.show(cow).text}};
+    summary << QVariant(figures);
+  }
+  return summary;
+}
+
 QString marked(const QString& name, const QString& genomicCode) {
   return name + " (" + genomicCode.leftJustified(1) + ')';
 }
@@ -63,11 +74,15 @@ ReportValues pedigreeValues(const Pedigree& pedigree, const Bull& bull) {
   ReportValues values;
   for (const Kin& kin : allKin) {
     const auto label = pedigree.labels.find(kin.relative);
+    // A cow whom the dam table lacks is known only by the name and code in the bull's record.
+    const auto cow =
+        kin.isCow() && !pedigree.cowSummary.empty() ? findCow(bull, bull.text(kin.codeField)) : std::nullopt;
     values[kin.reportName] = ReportValues{
         {"label", label == pedigree.labels.end() ? QString() : label->second.text(bull.texts())},
         {"name", ancestorName(pedigree, kin.relative, bull)},
         {"code", bull.text(kin.codeField)},
-        {"lines", QStringList()},
+        {"summary", cow ? QVariant(ReportValues{{"rows", summaryOf(pedigree.cowSummary, bull.withRecord(*cow))}})
+                        : QVariant(false)},
     };
   }
   return values;

@@ -64,6 +64,8 @@ struct Pedigree {
   bool showsSigns = false;
   std::map<Relative, Label> labels;
   std::map<Relative, Popup> popups;
+  /// What a report prints under a cow whom the dam table holds: rows of her figures, each beside its label.
+  std::vector<Facts> cowSummary;
   /// Shown over the bull; the picture stands under him.
   Facts facts;
   QString picture;
@@ -83,7 +85,8 @@ std::optional<Record> findAncestor(const Pedigree& pedigree, Relative relative, 
 QString ownName(const Pedigree& pedigree, const Bull& bull);
 QString ancestorName(const Pedigree& pedigree, Relative relative, const Bull& bull);
 
-/// The seven ancestors as the partial `pedigree` takes them.
+/// The seven ancestors as the partial `pedigree` takes them: `label`, `name`, `code`, and for a found cow `summary`,
+/// whose `rows` are her `cowSummary` as lists of `label` and `value`.
 ReportValues pedigreeValues(const Pedigree& pedigree, const Bull& bull);
 
 }  // namespace vobrant::cards

@@ -28,6 +28,8 @@ std::vector<Trait> linearTraits();
 Page morphologyPage(ListKind kind, Profile profile, Block underProofs);
 
 PopupStyle popupStyle(Label index);
+/// A found dam's indices, lactation and scores, three to a row under the labels of her pop-up. A 0 is written.
+std::vector<Facts> damSummary(const PopupStyle& style, const Mask& index);
 /// Gives the tree its labels, the inbreeding and its picture.
 Page pedigreePage(Pedigree tree);
 

@@ -8,6 +8,11 @@ QString shortNameOrLong(const Bull& sire) {
   return sire.record.trimmed(isProven && sire.text("nome_sog_c").isEmpty() ? "nome_sog_l" : "nome_sog_c");
 }
 
+/// "LATTAZIONE" gives "Lat.".
+QString abbreviated(const QString& heading) {
+  return properCase(heading.left(3)) + '.';
+}
+
 std::map<Relative, Popup> popups(ListKind kind) {
   PopupStyle style = popupStyle(fixed("PFT"));
   if (kind != ListKind::proven)
@@ -35,6 +40,15 @@ PopupStyle popupStyle(Label index) {
   return style;
 }
 
+std::vector<Facts> damSummary(const PopupStyle& style, const Mask& index) {
+  return {
+      {{style.index, "ilqm", index}, {fixed("Rank"), "rank"}, {style.milk, "latte", Mask{"99,999"}}},
+      {{style.proteinKg, "kg_prt"}, {style.udder, "icm"}, {label("g09", "Lat.").worded(abbreviated).lentTo(), "nl"}},
+      {{style.ageAtCalving, "eta_parto"}, {style.milkKg, "kg_latte", Mask{"999,999"}}, {style.fatPerCent, "per_gra"}},
+      {{style.proteinPerCent, "per_pro"}, {fixed("P.Tot."), "punti"}, {fixed("A.M."), "am"}},
+  };
+}
+
 Page pedigreePage(Pedigree tree) {
   tree.labels = ancestorLabels(label);
   tree.facts = {{label("g08", "Consanguineità"), "consang"}};
@@ -43,7 +57,13 @@ Page pedigreePage(Pedigree tree) {
 }
 
 Page pedigreePage(ListKind kind) {
-  return pedigreePage(Pedigree{.sireLists = {List::frpr, List::frni}, .marksGenomics = true, .popups = popups(kind)});
+  return pedigreePage(Pedigree{.sireLists = {List::frpr, List::frni},
+                               .marksGenomics = true,
+                               .popups = popups(kind),
+                               // The card of the bulls not enabled in Italy sums up no dams.
+                               .cowSummary = kind == ListKind::third
+                                                 ? std::vector<Facts>()
+                                                 : damSummary(popupStyle(fixed("PFT")), Mask{"99,999"})});
 }
 
 }  // namespace vobrant::cards::frisona

@@ -127,16 +127,11 @@ QStringList damLines(const Bull& bull, const QString& codeField) {
 void prepareFrisonape(ReportValues& values, const Bull& bull) {
   addCommonValues(values, bull);
   values["cfiglie_e"] = values.value("og61");
-  ReportValues ancestors = values["ancestors"].toMap();
   for (const auto& [stem, relative] : {std::pair{"datimadre", Relative::dam}, {"datinonna", Relative::damDam}}) {
     const QStringList lines = damLines(bull, kinOf(relative).codeField);
     values[QString(stem) + '1'] = lines[0];
     values[QString(stem) + '2'] = lines[1];
-    ReportValues cow = ancestors[kinOf(relative).reportName].toMap();
-    cow["lines"] = lines;
-    ancestors[kinOf(relative).reportName] = cow;
   }
-  values["ancestors"] = ancestors;
 }
 
 void prepareFrisonapr(ReportValues& values, const Bull& bull) {

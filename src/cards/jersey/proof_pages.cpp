@@ -72,7 +72,8 @@ Page pedigreePage(ListKind kind) {
   return frisona::pedigreePage(Pedigree{.sireLists = {List::jepr},
                                         .staysInSubset = kind == ListKind::proven,
                                         .showsSigns = true,
-                                        .popups = ancestorPopups(style)});
+                                        .popups = ancestorPopups(style),
+                                        .cowSummary = frisona::damSummary(style, totalMerit)});
 }
 
 }  // namespace vobrant::cards::jersey

@@ -1,0 +1,83 @@
+// What the Frisona and Jersey card reports print, as another program reads it back.
+
+#include "cards/card_test.h"
+#include "support/pdf.h"
+
+#include <QRegularExpression>
+
+namespace vobrant::cards {
+namespace {
+
+class DairyReport : public CardTest {
+protected:
+  /// The words of the report that the card of the list's first bull prints.
+  QString printed(List list) {
+    openCard(list);
+    desktop().printerChoices = {true};
+    click("i03");
+    return readPdf(desktop().printed.back()).words();
+  }
+};
+
+TEST_F(DairyReport, SumsUpAFoundDamInLabelledFiguresAndNamesAMissingOneByHerCodeAlone) {
+  const Assignments dam{{"marca", "DAM"},   {"ilqm", 865},     {"rank", 87},     {"latte", -705},
+                        {"kg_prt", -11},    {"icm", 0.33},     {"nl", 1},        {"eta_parto", "02 03"},
+                        {"kg_latte", 9146}, {"per_gra", 3.98}, {"per_pro", 3.4}, {"punti", 85},
+                        {"am", "89"}};
+  const std::vector<std::tuple<List, const char*, bool>> cases{
+      {List::frpr, "PFT 865", true},
+      {List::frpe, "PFT 865", true},
+      {List::jepr, "IQJ 865.0", true},
+      {List::jepe, "IQJ 865.0", true},
+      // The card of the bulls not enabled in Italy sums up no dams.
+      {List::frni, "PFT 865", false},
+  };
+  for (const Breed breed : {Breed::frisona, Breed::jersey})
+    database().insert(Record(damLayout(breed), dam));
+  for (const auto& [list, index, sumsUp] : cases) {
+    addBull(list, {{"m_madre", "DAM"}, {"nome_mad_l", "ALBA"}, {"m_madre_m", "LOST"}, {"nome_mam_l", "BRINA"}});
+    const QString words = printed(list);
+    for (const char* figure : {index, "Rank 87", "Latte -705", "Pr kg -11", "ICM 0.33", "Lat. 1", "aa mm 02 03",
+                               "Kg Latte 9.146", "Gr % 3.98", "Pr % 3.40", "P.Tot. 85", "A.M. 89"})
+      EXPECT_EQ(words.contains(figure), sumsUp) << nameOf(list).toStdString() << ": " << figure;
+    for (const char* identity : {"ALBA", "DAM", "BRINA", "LOST"})
+      EXPECT_THAT(words, HasText(identity)) << nameOf(list).toStdString();
+    // Neither figures run into their labels, nor do labels stand without figures for the granddam whom nobody knows.
+    EXPECT_FALSE(words.contains(QRegularExpression(R"(kg-\d|\bPft\b|\bLat\b(?!\.))"))) << nameOf(list).toStdString();
+  }
+}
+
+TEST_F(DairyReport, ClosesEachContributionsRowWithTheBullsOwnIndexAsThePageShowsIt) {
+  addBull(List::frpr, {{"orig_p", "IT"},
+                       {"arti", -1.25},
+                       {"cp_arl", 0.29},
+                       {"peso_pa_m", 0.5},
+                       {"legam", 0.4},
+                       {"cf_leg", 0.8},
+                       {"peso_fi_m", 0.5}});
+  openCard(List::frpr);
+  showPage("p4");
+  QStringList legs{text("c27")};
+  QStringList ligament{text("c26")};
+  for (const auto& [row, parts] : {std::pair{&legs, "arl"}, {&ligament, "leg"}}) {
+    for (const char* group : {"_pa", "_ma", "_fi", "_ac"})
+      *row << textIn("p4", parts + QString(group));
+    *row << textIn("p4", QString("anno_") + parts);
+  }
+  legs << textIn("p4", "arti");
+  ligament << textIn("p4", "legam");
+  ASSERT_EQ(legs.join(' '), "Arti 0.15 0.00 0.00 0.00 -1.40 -1.25");
+  QStringList headings;
+  for (const char* heading : {"c01", "c02", "c03", "c04", "c05", "c06"})
+    headings << text(heading);
+
+  desktop().printerChoices = {true};
+  click("i03");
+  const QString words = readPdf(desktop().printed.back()).words();
+  EXPECT_THAT(words, HasText(headings.join(' ')));
+  EXPECT_THAT(words, HasText(legs.join(' ')));
+  EXPECT_THAT(words, HasText(ligament.join(' ')));
+}
+
+}  // namespace
+}  // namespace vobrant::cards
