@@ -142,7 +142,7 @@ TEST_F(PezzataRossaCard, DrawsTheProfileAlsoUnderTheNoticeAndDatesItInTheLanguag
   EXPECT_THAT((QStringList{shown("label7"), shown("label34"), shown("label61")}),
               ElementsAre("Body length", "Short", ""));
   EXPECT_THAT((QStringList{shown("label27"), shown("label54"), shown("label81")}),
-              ElementsAre("Udder purity", "", "Clean"));
+              ElementsAre("Teat purity", "", "Clean"));
   expectBar("l_tronco", {-50.04, 50.04});
 
   next();
@@ -244,9 +244,8 @@ TEST_F(PezzataRossaCard, PrintsEachFigureBesideItsOwnLabel) {
                                               {"l_2l", 7100},
                                               {"g_2l", 3.95},
                                               {"maz_af", 6543}});
-  for (const char* line :
-       {"Size 91", "Udder purity 127", "Calving ease 104 77", "Longevity 108", "2nd lact. 7,100 3.95",
-        "Herd average 6543", "Difetti genetici", "Toro Provato", "DW AR", "AI centre"})
+  for (const char* line : {"Size 91", "Teat purity 127", "Calving ease 104 77", "Longevity 108", "2nd lact. 7,100 3.95",
+                           "Herd average 6543", "Difetti genetici", "Toro Provato", "DW AR", "AI centre"})
     EXPECT_THAT(proven, HasText(line)) << line;
 
   const QString young = printed(List::prpe, {{"ind_mu", 95},
