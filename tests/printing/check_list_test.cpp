@@ -182,7 +182,7 @@ TEST_F(CheckListTest, ARealPrintServerGetsOneJobForEachBullAndItsRefusalsAreTold
   EXPECT_EQ(server.jobs().size(), 3);
   server.removeQueue();
   click("Command5");
-  const QString noDefault = "stop: Impossibile stampare: nessuna stampante predefinita\nStampa interrotta al toro ALBA";
+  const QString noDefault = "stop: Impossibile stampare: nessuna stampante predefinita";
   EXPECT_THAT(desktop().takeMessages(),
               ElementsAre("stop: Stampa non riuscita su stalla\nStampa interrotta al toro ALBA", noDefault, noDefault));
 }
