@@ -132,6 +132,16 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
     top().dismiss();
     settle();
     EXPECT_EQ(current(), "CIELO");
+
+    // DUNA now shares the code of CIELO, who is stored before him.
+    database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
+    m_view->first();
+    doubleClickCell("grid1", 3, 5);
+    ASSERT_EQ(screenNames().size(), 3);
+    click("su");
+    top().dismiss();
+    settle();
+    EXPECT_EQ(current(), "DUNA");
     click("og10");
   }
 }
