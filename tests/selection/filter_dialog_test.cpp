@@ -233,9 +233,8 @@ TEST_F(FilterDialogs, DeletingAFilterThatAnotherCopyDeletedSaysSoAndKeepsTheCond
   choose("saved", 0);
   database().remove(savedFilterTables(Breed::bruna).heads);
   deleteAnswering(true);
-  EXPECT_THAT(desktop().takeMessages(),
-              ElementsAre("confirm: Cancello Filtro FORNITO",
-                          "stop: \"FORNITO\" è stato cancellato da un altro utente"));
+  EXPECT_THAT(desktop().takeMessages(), ElementsAre("confirm: Cancello Filtro FORNITO",
+                                                    "stop: \"FORNITO\" è stato cancellato da un altro utente"));
   EXPECT_THAT(cells("chosen"), ElementsAre("Latte"));
   EXPECT_EQ(text("title"), "FORNITO");
   EXPECT_FALSE(isUsable("i02"));  // Nothing is left to delete.
