@@ -47,13 +47,16 @@ SavedSet SavedSets::save(const QString& title, std::vector<Record> rows, int fir
   return saved;
 }
 
-void SavedSets::remove(const SavedSet& set) {
+bool SavedSets::remove(const SavedSet& set) {
+  bool removed = false;
   m_database.transaction([&] {
     if (!isStored(set))
       return;
     m_database.remove(m_tables.rows, belongsTo(set));
     m_database.remove(m_tables.heads, belongsTo(set));
+    removed = true;
   });
+  return removed;
 }
 
 bool SavedSets::isStored(const SavedSet& set) const {

@@ -30,7 +30,8 @@ public:
 
   /// Stores a new set of the user's under the next number, which it writes into the rows.
   SavedSet save(const QString& title, std::vector<Record> rows, int firstNumber = 1);
-  void remove(const SavedSet& set);
+  /// False when the set is no longer stored, and nothing is removed.
+  bool remove(const SavedSet& set);
 
 private:
   Database& m_database;

@@ -69,15 +69,20 @@ void SavedSetBar::enableButtons() {
 
 void SavedSetBar::load(const SavedSet& set) {
   std::vector<Record> rows = m_sets.rowsOf(set);
-  if (!m_sets.isStored(set)) {
-    offer();
-    throw Failure(QString("\"%1\" è stato cancellato da un altro utente").arg(set.titolo));
-  }
+  if (!m_sets.isStored(set))
+    forget(set);
   m_current = set;
   m_title->setText(set.titolo);
   enableButtons();
   m_rows.setRows(std::move(rows));
   m_rows.setFocus();
+}
+
+void SavedSetBar::forget(const SavedSet& set) {
+  if (m_current == set)
+    m_current.reset();
+  offer();
+  throw Failure(QString("\"%1\" è stato cancellato da un altro utente").arg(set.titolo));
 }
 
 void SavedSetBar::save() {
@@ -97,7 +102,8 @@ void SavedSetBar::remove() {
     m_desktop.inform(m_rules.refusal);
     return;
   }
-  m_sets.remove(*set);
+  if (!m_sets.remove(*set))
+    forget(*set);
   m_current.reset();
   m_title->setFocus();
   m_title->clear();

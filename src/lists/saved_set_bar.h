@@ -43,6 +43,8 @@ private:
   std::optional<SavedSet> target() const;
   void enableButtons();
   void load(const SavedSet& set);
+  /// Tells that another copy has deleted the set, which is then offered no more.
+  [[noreturn]] void forget(const SavedSet& set);
   void save();
   void remove();
 

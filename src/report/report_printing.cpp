@@ -51,6 +51,10 @@ void runJob(QPrinter& printer, const Report& report) {
   }
 }
 
+Failure noDefaultPrinter() {
+  return Failure("Impossibile stampare: nessuna stampante predefinita");
+}
+
 }  // namespace
 
 void printReport(Desktop& desktop, const Report& report) {
@@ -62,12 +66,17 @@ void printReport(Desktop& desktop, const Report& report) {
     runJob(printer, report);
 }
 
+void requireDefaultPrinter(Desktop& desktop) {
+  if (!desktop.hasDefaultPrinter())
+    throw noDefaultPrinter();
+}
+
 void printOnDefaultPrinter(Desktop& desktop, const Report& report) {
   if (report.pageCount() == 0)
     return;
   QPrinter printer(QPrinter::HighResolution);
   if (!desktop.useDefaultPrinter(printer))
-    throw Failure("Impossibile stampare: nessuna stampante predefinita");
+    throw noDefaultPrinter();
   runJob(printer, report);
 }
 

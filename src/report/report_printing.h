@@ -12,5 +12,7 @@ void printReport(Desktop& desktop, const Report& report);
 
 /// The same on the default printer, without a dialog. Also throws Failure when there is no default printer.
 void printOnDefaultPrinter(Desktop& desktop, const Report& report);
+/// Throws the same Failure when there is no default printer, so that work of many jobs can start with none sent.
+void requireDefaultPrinter(Desktop& desktop);
 
 }  // namespace vobrant

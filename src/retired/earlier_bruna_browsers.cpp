@@ -86,10 +86,10 @@ public:
     const auto press = [this, button, caption, captionWhileOn] {
       auto* pressed = findChild<QPushButton*>(button.name);
       const bool wasOn = pressed->text() == captionWhileOn;
-      const std::optional<Record> before = view().current();
+      const auto before = view().mark();
       view().setFilter(wasOn ? Condition() : button.live.keeps);
       if (wasOn && before)
-        view().goToBull(before->text("m_sogg"));
+        view().goTo(*before);
       pressed->setText(wasOn ? caption : captionWhileOn);
     };
     setTip(addSwitch(button.name, caption, press), button.tip);

@@ -94,10 +94,10 @@ private:
   }
 
   void sortBy(const QString& tag) {
-    const std::optional<Record> before = m_view.current();
+    const auto before = m_view.mark();
     m_view.setOrder(m_view.layout().tag(tag).keys);
     if (before)
-      m_view.goToBull(before->text("m_sogg"));
+      m_view.goTo(*before);
     m_grid->setColumns(columnsWith(positionFieldOf({{"ilq", "n_ilq"}, {"latte", "n_latte"}}, tag)));
   }
 

@@ -37,6 +37,8 @@ public:
   virtual bool choosePrinter(QPrinter& printer) = 0;
   /// Aims the printer at the default one, without a dialog. False when the desktop has no default printer.
   virtual bool useDefaultPrinter(QPrinter& printer) = 0;
+  /// Whether there is a default printer, without aiming one.
+  virtual bool hasDefaultPrinter() = 0;
 
   /// Runs `work`. When it fails, shows the stop box and gives false.
   bool attempt(const std::function<void()>& work);

@@ -57,4 +57,8 @@ bool SystemDesktop::useDefaultPrinter(QPrinter& printer) {
   return !name.isEmpty();
 }
 
+bool SystemDesktop::hasDefaultPrinter() {
+  return !QPrinterInfo::defaultPrinterName().isEmpty();
+}
+
 }  // namespace vobrant

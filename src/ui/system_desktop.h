@@ -13,6 +13,7 @@ public:
   bool confirm(const QString& question) override;
   bool choosePrinter(QPrinter& printer) override;
   bool useDefaultPrinter(QPrinter& printer) override;
+  bool hasDefaultPrinter() override;
 
 protected:
   std::optional<QString> pickFolder(const QString& start) override;

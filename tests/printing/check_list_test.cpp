@@ -132,6 +132,16 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
     top().dismiss();
     settle();
     EXPECT_EQ(current(), "CIELO");
+
+    // DUNA now shares the code of CIELO, who is stored before him.
+    database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
+    m_view->first();
+    doubleClickCell("grid1", 3, 5);
+    ASSERT_EQ(screenNames().size(), 3);
+    click("su");
+    top().dismiss();
+    settle();
+    EXPECT_EQ(current(), "DUNA");
     click("og10");
   }
 }
@@ -182,7 +192,7 @@ TEST_F(CheckListTest, ARealPrintServerGetsOneJobForEachBullAndItsRefusalsAreTold
   EXPECT_EQ(server.jobs().size(), 3);
   server.removeQueue();
   click("Command5");
-  const QString noDefault = "stop: Impossibile stampare: nessuna stampante predefinita\nStampa interrotta al toro ALBA";
+  const QString noDefault = "stop: Impossibile stampare: nessuna stampante predefinita";
   EXPECT_THAT(desktop().takeMessages(),
               ElementsAre("stop: Stampa non riuscita su stalla\nStampa interrotta al toro ALBA", noDefault, noDefault));
 }

@@ -48,7 +48,7 @@ TEST(ReportPrinting, SaysWhenThereIsNoPrinterOrTheJobFails) {
   ChoosingDesktop desktop;
   desktop.choice = [](QPrinter& printer) { printer.setOutputFileName(printer.outputFileName() + "/manca/x.pdf"); };
   EXPECT_THAT(failureOf([&] { printReport(desktop, numberedReport(1)); }), HasText("Stampa non riuscita"));
-  desktop.hasDefaultPrinter = false;
+  desktop.withDefaultPrinter = false;
   EXPECT_THAT(failureOf([&] { printOnDefaultPrinter(desktop, numberedReport(1)); }), HasText("nessuna stampante"));
 }
 

@@ -227,5 +227,18 @@ TEST_F(FilterDialogs, AFilterThatAnotherCopyDeletedDoesNotLoadAsEmpty) {
   EXPECT_EQ(text("title"), "");
 }
 
+TEST_F(FilterDialogs, DeletingAFilterThatAnotherCopyDeletedSaysSoAndKeepsTheConditions) {
+  deliver(Breed::bruna);
+  open(List::brpr);
+  choose("saved", 0);
+  database().remove(savedFilterTables(Breed::bruna).heads);
+  deleteAnswering(true);
+  EXPECT_THAT(desktop().takeMessages(), ElementsAre("confirm: Cancello Filtro FORNITO",
+                                                    "stop: \"FORNITO\" è stato cancellato da un altro utente"));
+  EXPECT_THAT(cells("chosen"), ElementsAre("Latte"));
+  EXPECT_EQ(text("title"), "FORNITO");
+  EXPECT_FALSE(isUsable("i02"));  // Nothing is left to delete.
+}
+
 }  // namespace
 }  // namespace vobrant

@@ -12,7 +12,11 @@ bool ScriptedDesktop::confirm(const QString& question) {
 }
 
 bool ScriptedDesktop::useDefaultPrinter(QPrinter& printer) {
-  return printsForReal ? SystemDesktop().useDefaultPrinter(printer) : hasDefaultPrinter && aim(printer);
+  return printsForReal ? SystemDesktop().useDefaultPrinter(printer) : withDefaultPrinter && aim(printer);
+}
+
+bool ScriptedDesktop::hasDefaultPrinter() {
+  return printsForReal ? SystemDesktop().hasDefaultPrinter() : withDefaultPrinter;
 }
 
 bool ScriptedDesktop::aim(QPrinter& printer) {

@@ -16,7 +16,7 @@ public:
   /// The folder at which each folder picker opened, in order.
   QStringList folderStarts;
   QList<bool> printerChoices;
-  bool hasDefaultPrinter = true;
+  bool withDefaultPrinter = true;
   /// The default printer is then the system's own, for a test that has set up a print server.
   bool printsForReal = false;
 
@@ -33,6 +33,7 @@ public:
   bool confirm(const QString& question) override;
   bool choosePrinter(QPrinter& printer) override { return answer(printerChoices, "printer dialog") && aim(printer); }
   bool useDefaultPrinter(QPrinter& printer) override;
+  bool hasDefaultPrinter() override;
 
 protected:
   std::optional<QString> pickFolder(const QString& start) override {

@@ -26,7 +26,11 @@ void printEach(Shell& shell, VistaLista& view, const Ticks& ticks) {
   const WaitCursor waiting;
   const cards::Card card = cards::bruna::batchCard(view.list());
   const cards::CardSources sources(shell.workspace, view.list(), view.definition().subset);
-  for (const Record& bull : tickedBulls(shell.workspace.database(), view, ticks)) {
+  const std::vector<Record> bulls = tickedBulls(shell.workspace.database(), view, ticks);
+  // Without a default printer not one card is sent, and the failure names no bull.
+  if (!bulls.empty())
+    requireDefaultPrinter(shell.desktop);
+  for (const Record& bull : bulls) {
     try {
       printOnDefaultPrinter(shell.desktop, cards::cardReport(card, sources, shell.pictures, {bull}));
     } catch (const Failure& failure) {
