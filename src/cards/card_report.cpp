@@ -109,6 +109,13 @@ ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys) {
   };
 }
 
+QString statusLine(QStringList texts) {
+  for (QString& text : texts)
+    text = text.trimmed();
+  texts.removeAll(QString());
+  return texts.join(" · ");
+}
+
 QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count) {
   QStringList run;
   for (int number = 1; number <= count; ++number)

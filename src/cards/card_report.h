@@ -16,6 +16,10 @@ Report cardReport(const Card& card, const CardSources& sources, const Pictures& 
 /// `cproduzione`, `cmorfologia` and `callev`: the headings that a report makes from the captions p02, p03 and o14.
 ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys);
 
+/// A report's line of the texts that a card's header shows beside the names, in the header's order: the texts that are
+/// there, parted by " · ".
+QString statusLine(QStringList texts);
+
 /// The dictionary's texts of a run of keys; a missing key gives an empty one.
 QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count);
 

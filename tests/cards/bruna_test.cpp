@@ -64,8 +64,10 @@ TEST_F(BrunaCard, TellsTypeAndStateByTheCodesOfItsList) {
   };
   for (const auto& [list, stato, attivo, type, state] : cases) {
     SCOPED_TRACE(stato);
+    // The report of a bull without a proof reads them as his header does: state, then type.
+    const QString status = list == List::brpr ? QString() : word(state) + " · " + word(type);
     expectValues(valuesOf(list, {{"stato", stato}, {"attivo", attivo}}),
-                 {{"Text10", word(type)}, {"Text13", word(state)}});
+                 {{"Text10", word(type)}, {"Text13", word(state)}, {"status", status}});
   }
 }
 
@@ -221,14 +223,15 @@ TEST_F(BrunaCard, PreparesForEachReportWhatItsListHas) {
 TEST_F(BrunaCard, PrintsTypeBesideStateAndTheUnitOverTheProductionScale) {
   struct Case {
     List list;
-    const char *stato, *type, *state;
+    const char *stato, *first, *second;
   };
+  // The proven report leads with the activity; the others read as their card's header, the state first.
   const Case cases[] = {
-      {List::brpr, "PA", "a1", "a7"}, {List::brpe, "PP", "a3", "a5"}, {List::brni, "GA", "a12", "a7"}};
+      {List::brpr, "PA", "a1", "a7"}, {List::brpe, "PP", "a5", "a3"}, {List::brni, "GA", "a7", "a12"}};
   const QRegularExpression scale(R"(-3\s+-2\s+-1\s+0\s+1\s+2\s+3\s*$)");
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
-    for (const auto& [list, stato, type, state] : cases) {
+    for (const auto& [list, stato, first, second] : cases) {
       SCOPED_TRACE(nameOf(list) + ' ' + codeOf(language));
       const Assignments bull{{"stato", stato}, {"attivo", "S"}, {"attend_p", 64}, {"figlie_e_p", 24}, {"allev_p", 12}};
       const CardSources sources(workspace(), list);
@@ -238,7 +241,7 @@ TEST_F(BrunaCard, PrintsTypeBesideStateAndTheUnitOverTheProductionScale) {
         return std::ranges::find_if(lines, [&](const QString& line) { return line.contains(pattern); }) - lines.begin();
       };
 
-      EXPECT_THAT(lines.join(' ').simplified(), HasText(word(type) + " · " + word(state)));
+      EXPECT_THAT(lines.join(' ').simplified(), HasText(word(first) + " · " + word(second)));
       // The note of the production block ends with its last figure, and the unit stands over the scale.
       const QString herds = valuesOf(list, bull).value("callev").toString();
       const QString note = lines.value(lineWith(word("o11"))).trimmed();

@@ -49,24 +49,35 @@ TEST_F(DairyReport, SumsUpAFoundDamInLabelledFiguresAndNamesAMissingOneByHerCode
 
 TEST_F(DairyReport, ClosesEachContributionsRowWithTheBullsOwnIndexAsThePageShowsIt) {
   addBull(List::frpr, {{"orig_p", "IT"},
+                       {"ma_pro", 12.5},
+                       {"cm_pro", -0.33},
+                       {"peso_ma_m", 0.25},
+                       {"legam", 0.4},
+                       {"cf_leg", 0.8},
+                       {"peso_fi_m", 0.5},
                        {"arti", -1.25},
                        {"cp_arl", 0.29},
                        {"peso_pa_m", 0.5},
-                       {"legam", 0.4},
-                       {"cf_leg", 0.8},
-                       {"peso_fi_m", 0.5}});
+                       {"piedi", -0.07},
+                       {"ca_anp", 1.5},
+                       {"peso_ac_m", 0.1}});
   openCard(List::frpr);
   showPage("p4");
-  QStringList legs{text("c27")};
-  QStringList ligament{text("c26")};
-  for (const auto& [row, parts] : {std::pair{&legs, "arl"}, {&ligament, "leg"}}) {
+  // Each row as the page shows it: its heading, the four contributions, the residual and the bull's own index.
+  struct Row {
+    const char *heading, *stem, *index;
+  };
+  QStringList rows;
+  for (const auto& [heading, stem, index] :
+       {Row{"c25", "prof", "ma_pro"}, {"c26", "leg", "legam"}, {"c27", "arl", "arti"}, {"c28", "anp", "piedi"}}) {
+    QStringList row{text(heading)};
     for (const char* group : {"_pa", "_ma", "_fi", "_ac"})
-      *row << textIn("p4", parts + QString(group));
-    *row << textIn("p4", QString("anno_") + parts);
+      row << textIn("p4", stem + QString(group));
+    row << textIn("p4", QString("anno_") + stem) << textIn("p4", index);
+    rows << row.join(' ');
   }
-  legs << textIn("p4", "arti");
-  ligament << textIn("p4", "legam");
-  ASSERT_EQ(legs.join(' '), "Arti 0.15 0.00 0.00 0.00 -1.40 -1.25");
+  ASSERT_EQ(rows.value(2), "Arti 0.15 0.00 0.00 0.00 -1.40 -1.25");
+  ASSERT_EQ(rows.value(0), text("c25") + " 0.00 -0.08 0.00 0.00 12.58 12.50");
   QStringList headings;
   for (const char* heading : {"c01", "c02", "c03", "c04", "c05", "c06"})
     headings << text(heading);
@@ -75,8 +86,8 @@ TEST_F(DairyReport, ClosesEachContributionsRowWithTheBullsOwnIndexAsThePageShows
   click("i03");
   const QString words = readPdf(desktop().printed.back()).words();
   EXPECT_THAT(words, HasText(headings.join(' ')));
-  EXPECT_THAT(words, HasText(legs.join(' ')));
-  EXPECT_THAT(words, HasText(ligament.join(' ')));
+  for (const QString& row : rows)
+    EXPECT_THAT(words, HasText(row));
 }
 
 }  // namespace

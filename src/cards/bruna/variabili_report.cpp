@@ -44,6 +44,9 @@ void variabili_report(ReportValues& values, const Bull& bull) {
   // These two numbers are dates, which a thousands separator would disguise.
   for (const char* field : {"data_1f", "data_uf"})
     values[field] = bull.record.shown(field, bull.formats(), unlessZero());
+  // A young or low-reliability bull's state and type, in the order of his card's header.
+  if (!isProven)
+    values["status"] = statusLine({values.value("Text13").toString(), values.value("Text10").toString()});
   if (kind != ListKind::pedigree)
     values["cOr_dati_mu"] = bull.text("odmu");
   if (isProven)

@@ -48,10 +48,8 @@ QString activityText(const Bull& bull) {
 }
 
 QString statusLine(const ReportValues& values, const Bull& bull) {
-  QStringList texts{values["Text13"].toString(), values["cAtt"].toString(), genomicText(bull).trimmed(),
-                    values["cSeme"].toString()};
-  texts.removeAll(QString());
-  return texts.join(" · ");
+  return cards::statusLine(
+      {values["Text13"].toString(), values["cAtt"].toString(), genomicText(bull), values["cSeme"].toString()});
 }
 
 std::optional<CatalogueRow> centreRow(const Bull& bull) {
