@@ -3,6 +3,7 @@
 #include "data/layouts.h"
 #include "support/expectations.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -57,6 +58,16 @@ TEST_P(DeliveredCatalogue, TellsItsFieldsApartWithinTheTwentyCharactersThatAFilt
     std::set<QString> names;
     for (const CatalogueRow& row : offeredFields())
       EXPECT_TRUE(names.insert(row.name(language).left(20)).second) << row.name(language);
+  }
+}
+
+// A picked field shows its name in the grid of conditions or of print columns, which keeps only so many characters.
+TEST_P(DeliveredCatalogue, NamesEveryFieldWholeInAConditionAndInAPrintColumn) {
+  const int kept = std::min(savedFilterTables(GetParam()).rows.field("nome").width,
+                            savedPrintTables(GetParam()).rows.field("nome").width);
+  for (Language language : allLanguages) {
+    for (const CatalogueRow& row : offeredFields())
+      EXPECT_LE(row.name(language).size(), kept) << row.name(language);
   }
 }
 
