@@ -28,19 +28,22 @@ double gapBetween(const QRect& one, const QRect& other) {
                    std::max({0, other.top() - one.bottom(), one.top() - other.bottom()})});
 }
 
-/// The nearest free place lies where the pop-up would be best, or against the edge of something kept, or against the
-/// edge of the area: these are the only coordinates worth trying.
-QList<int> candidates(int best, int first, int last, const QList<QRect>& kept, int gap, bool across, int length) {
+/// The nearest free place lies where the pop-up would be best, in line with an edge of its box, or against the edge of
+/// something kept or of the area: these are the only coordinates worth trying.
+QList<int> candidates(int best, std::pair<int, int> box, int first, int last, const QList<QRect>& kept, int gap,
+                      bool across, int length) {
   last = std::max(first, last);
-  QList<int> values{std::clamp(best, first, last), first, last};
+  QList<int> values{best, box.first, box.second + 1 - length, first, last};
   for (const QRect& rect : kept) {
-    for (int value :
-         {(across ? rect.left() : rect.top()) - gap - length, (across ? rect.right() : rect.bottom()) + gap + 1}) {
-      if (value >= first && value <= last)
-        values << value;
-    }
+    values << (across ? rect.left() : rect.top()) - gap - length << (across ? rect.right() : rect.bottom()) + gap + 1;
   }
-  return values;
+  QList<int> within;
+  for (int value : values) {
+    if (value >= first && value <= last)
+      within << value;
+  }
+  within << std::clamp(best, first, last);
+  return within;
 }
 
 QList<QRect> placesOf(const std::vector<PopupSpot>& popups, size_t count) {
@@ -75,6 +78,37 @@ bool placeOne(PopupSpot& popup, const QList<QRect>& avoided, const QRect& area, 
   return false;
 }
 
+/// Tries, for the first `branching` of the `order` given, every free place that one of their shapes and leanings
+/// finds; each of the others then takes the first free place that it finds. Whether all stand clear.
+bool search(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, size_t next, size_t branching,
+            const QList<QRect>& avoided, const QRect& area, int gap) {
+  if (next == order.size())
+    return true;
+  PopupSpot& popup = popups[order[next]];
+  if (next >= branching) {
+    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      if (placeOne(popup, avoided, area, gap, lean))
+        return search(popups, order, next + 1, branching, avoided + QList{popup.place}, area, gap);
+    }
+    return false;
+  }
+  QList<std::pair<QRect, size_t>> options;
+  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+      if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
+        options << std::pair{place, shape};
+    }
+  }
+  for (const auto& [place, shape] : options) {
+    popup.place = place;
+    popup.shape = shape;
+    if (search(popups, order, next + 1, branching, avoided + QList{place}, area, gap))
+      return true;
+  }
+  return false;
+}
+
 /// Places them in the `order` given, each clear of those placed before it.
 void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, const QList<QRect>& kept,
                  const QRect& area, int gap, Lean lean) {
@@ -88,12 +122,14 @@ void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& orde
 }  // namespace
 
 QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean) {
+  if (lean == Lean::outward)
+    lean = anchor.center().x() < area.center().x() ? Lean::left : Lean::right;
   const QPoint best = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
-  const QList<int> xs =
-      candidates(best.x(), area.left(), area.right() + 1 - size.width(), kept, gap, true, size.width());
-  const QList<int> ys =
-      candidates(best.y(), area.top(), area.bottom() + 1 - size.height(), kept, gap, false, size.height());
-  QRect chosen(QPoint(xs.front(), ys.front()), size);
+  const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, area.left(),
+                                   area.right() + 1 - size.width(), kept, gap, true, size.width());
+  const QList<int> ys = candidates(best.y(), {anchor.top(), anchor.bottom()}, area.top(),
+                                   area.bottom() + 1 - size.height(), kept, gap, false, size.height());
+  QRect chosen(QPoint(xs.back(), ys.back()), size);
   constexpr double none = std::numeric_limits<double>::max();
   std::tuple lowest{none, none, none, none};
   for (int y : ys) {
@@ -117,7 +153,7 @@ void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const Q
     return;
   const QList<QRect> avoided = kept + placesOf(popups, popups.size() - 1);
   PopupSpot& last = popups.back();
-  for (Lean lean : {Lean::centre, Lean::left, Lean::right}) {
+  for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
     if (placeOne(last, avoided, area, gap, lean))
       return;
   }
@@ -137,13 +173,17 @@ void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QR
     return areaOf(one) > areaOf(other);
   });
 
+  // The two largest try each of their places, which settles most of the page; the rest take what they leave.
+  if (search(popups, largest, 0, 2, kept, area, gap))
+    return;
+
   std::vector<PopupSpot> best = popups;
   double lowest = std::numeric_limits<double>::max();
   for (const auto& base : {largest, opened}) {
     for (size_t first = 0; first < base.size(); ++first) {
       std::vector<size_t> order = base;
       std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
-      for (Lean lean : {Lean::centre, Lean::left, Lean::right}) {
+      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
         placeInTurn(popups, order, kept, area, gap, lean);
         const double overlap = overlapOf(popups, kept, gap);
         if (overlap == 0)

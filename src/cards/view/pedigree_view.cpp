@@ -46,7 +46,13 @@ PedigreeView::PedigreeView(Pedigree pedigree, Binder& binder)
       m_facts(new QWidget(this)),
       m_picture(new PictureView({}, binder.shell().pictures.picture(m_pedigree.picture), {})) {
   theme::setRole(this, Role::panel);
-  m_facts->setLayout(makeFacts(m_pedigree.facts, binder));
+  // The bull's column is narrow, so his figures stand two to a line.
+  auto* facts = new QVBoxLayout(m_facts);
+  for (size_t first = 0; first < m_pedigree.facts.size(); first += 2) {
+    const auto begin = m_pedigree.facts.begin() + static_cast<std::ptrdiff_t>(first);
+    facts->addLayout(
+        makeFacts(Facts(begin, begin + std::min<std::ptrdiff_t>(2, m_pedigree.facts.end() - begin)), binder));
+  }
   m_picture->setParent(this);
   for (const Kin& kin : allKin) {
     auto* box = new TreeBox(QString("tree_") + kin.nameField, kin.isCow() ? TreeBox::Kind::cow : TreeBox::Kind::sire,

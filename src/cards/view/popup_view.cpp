@@ -26,13 +26,18 @@ QLayout* makeSection(Strip strip, int gap, Binder& binder, QGridLayout*& facts) 
   return section;
 }
 
+}  // namespace
+
+PopupView::Section::Section(QGridLayout* grid) : grid(grid) {
+  for (int place = 0; QLayoutItem* label = grid->itemAtPosition(1, place); ++place)
+    facts.emplace_back(label->widget(), grid->itemAtPosition(2, place)->widget());
+}
+
 /// Its figures in as few lines as hold no more than `most` each, the lines as even as they can be.
-void reflow(QGridLayout& grid, int most, int lineGap) {
-  std::vector<std::pair<QWidget*, QWidget*>> facts;
-  for (int place = 0; QLayoutItem* label = grid.itemAtPosition(1, place); ++place)
-    facts.emplace_back(label->widget(), grid.itemAtPosition(2, place)->widget());
+void PopupView::Section::reflow(int most, int lineGap) {
   if (facts.empty())
     return;
+  QGridLayout& grid = *this->grid;
   const int count = static_cast<int>(facts.size());
   const int lines = (count + most - 1) / most;
   const int across = (count + lines - 1) / lines;
@@ -57,8 +62,6 @@ void reflow(QGridLayout& grid, int most, int lineGap) {
   grid.setRowStretch(3 * lines, 1);
 }
 
-}  // namespace
-
 PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bull& ancestor, const QString& place,
                      const QString& name, QWidget* parent)
     : QFrame(parent) {
@@ -79,7 +82,7 @@ PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bul
   for (const Strip& strip : popup.strips) {
     QGridLayout* facts = nullptr;
     lines->addLayout(makeSection(strip, theme::scaled(parent, 10), binder, facts));
-    m_facts.push_back(facts);
+    m_sections.emplace_back(facts);
   }
   setLayout(lines);
   binder.show(ancestor);
@@ -102,8 +105,12 @@ void PopupView::setShape(size_t shape) {
   // Where there is no room for a long line of figures, it is broken in two.
   constexpr int fullLine = 1000, shortLine = 5;
   m_shape = shape;
-  for (QGridLayout* facts : m_facts)
-    reflow(*facts, shape == 0 ? fullLine : shortLine, theme::scaled(this, 4));
+  // The gaps follow the size of type, which the window may change while the pop-up is open.
+  layout()->setSpacing(theme::scaled(this, 4));
+  for (Section& section : m_sections) {
+    section.grid->setHorizontalSpacing(theme::scaled(this, 10));
+    section.reflow(shape == 0 ? fullLine : shortLine, theme::scaled(this, 4));
+  }
   for (QLayout* layout : findChildren<QLayout*>())
     layout->invalidate();
   layout()->invalidate();

@@ -32,7 +32,16 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
 
 private:
-  std::vector<QGridLayout*> m_facts;
+  /// The figures of one part, each under its label.
+  struct Section {
+    explicit Section(QGridLayout* grid);
+    void reflow(int most, int lineGap);
+
+    QGridLayout* grid;
+    std::vector<std::pair<QWidget*, QWidget*>> facts;
+  };
+
+  std::vector<Section> m_sections;
   size_t m_shape = 0;
   bool m_isMeasuring = false;
 };
