@@ -3,40 +3,199 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <tuple>
 
 namespace vobrant::cards {
 namespace {
 
-constexpr int searchStep = 4;
-
-double coveredArea(const QRect& place, const QList<QRect>& obstacles) {
+double coveredArea(const QRect& place, const QList<QRect>& kept, int gap) {
   double area = 0;
-  for (const QRect& obstacle : obstacles) {
-    const QRect common = place & obstacle.adjusted(-searchStep, -searchStep, searchStep, searchStep);
-    area += common.width() * common.height();
+  for (const QRect& rect : kept) {
+    const QRect common = place & rect.adjusted(-gap, -gap, gap, gap);
+    area += double(common.width()) * common.height();
   }
   return area;
 }
 
+double distance(QPoint offset) {
+  return std::hypot(offset.x(), offset.y());
+}
+
+/// How far apart two rectangles are at their nearest.
+double gapBetween(const QRect& one, const QRect& other) {
+  return distance({std::max({0, other.left() - one.right(), one.left() - other.right()}),
+                   std::max({0, other.top() - one.bottom(), one.top() - other.bottom()})});
+}
+
+/// The nearest free place lies where the pop-up would be best, in line with an edge of its box, or against the edge of
+/// something kept or of the area: these are the only coordinates worth trying.
+QList<int> candidates(int best, std::pair<int, int> box, int first, int last, const QList<QRect>& kept, int gap,
+                      bool across, int length) {
+  last = std::max(first, last);
+  QList<int> values{best, box.first, box.second + 1 - length, first, last};
+  for (const QRect& rect : kept) {
+    values << (across ? rect.left() : rect.top()) - gap - length << (across ? rect.right() : rect.bottom()) + gap + 1;
+  }
+  QList<int> within;
+  for (int value : values) {
+    if (value >= first && value <= last)
+      within << value;
+  }
+  within << std::clamp(best, first, last);
+  return within;
+}
+
+QList<QRect> placesOf(const std::vector<PopupSpot>& popups, size_t count) {
+  QList<QRect> places;
+  for (size_t index = 0; index < count; ++index)
+    places << popups[index].place;
+  return places;
+}
+
+/// How much the pop-ups cover of `kept` and of one another.
+double overlapOf(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, int gap) {
+  double area = 0;
+  for (size_t index = 0; index < popups.size(); ++index)
+    area += coveredArea(popups[index].place, kept + placesOf(popups, index), gap);
+  return area;
+}
+
+/// In the first of its sizes that finds a free place; without one, where it covers least. Whether it found one.
+bool placeOne(PopupSpot& popup, const QList<QRect>& avoided, const QRect& area, int gap, Lean lean) {
+  double lowest = std::numeric_limits<double>::max();
+  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+    const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+    const double covered = coveredArea(place, avoided, gap);
+    if (covered < lowest) {
+      lowest = covered;
+      popup.place = place;
+      popup.shape = shape;
+    }
+    if (covered == 0)
+      return true;
+  }
+  return false;
+}
+
+/// Tries, for the first `branching` of the `order` given, every free place that one of their shapes and leanings
+/// finds; each of the others then takes the first free place that it finds. Whether all stand clear.
+bool search(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, size_t next, size_t branching,
+            const QList<QRect>& avoided, const QRect& area, int gap) {
+  if (next == order.size())
+    return true;
+  PopupSpot& popup = popups[order[next]];
+  if (next >= branching) {
+    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      if (placeOne(popup, avoided, area, gap, lean))
+        return search(popups, order, next + 1, branching, avoided + QList{popup.place}, area, gap);
+    }
+    return false;
+  }
+  QList<std::pair<QRect, size_t>> options;
+  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+      if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
+        options << std::pair{place, shape};
+    }
+  }
+  for (const auto& [place, shape] : options) {
+    popup.place = place;
+    popup.shape = shape;
+    if (search(popups, order, next + 1, branching, avoided + QList{place}, area, gap))
+      return true;
+  }
+  return false;
+}
+
+/// Places them in the `order` given, each clear of those placed before it.
+void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, const QList<QRect>& kept,
+                 const QRect& area, int gap, Lean lean) {
+  QList<QRect> avoided = kept;
+  for (size_t index : order) {
+    placeOne(popups[index], avoided, area, gap, lean);
+    avoided << popups[index].place;
+  }
+}
+
 }  // namespace
 
-QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& names, const QList<QRect>& others,
-                 const QRect& area) {
-  QRect best(area.topLeft(), size);
-  double lowestCost = std::numeric_limits<double>::max();
-  for (int y = area.top(); y <= std::max(area.top(), area.bottom() - size.height()); y += searchStep) {
-    for (int x = area.left(); x <= std::max(area.left(), area.right() - size.width()); x += searchStep) {
-      const QRect place({x, y}, size);
-      const QPoint offset = place.center() - anchor.center();
-      const double cost =
-          10 * coveredArea(place, names) + coveredArea(place, others) / 2 + std::hypot(offset.x(), offset.y());
-      if (cost < lowestCost) {
-        lowestCost = cost;
-        best = place;
+QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean) {
+  if (lean == Lean::outward)
+    lean = anchor.center().x() < area.center().x() ? Lean::left : Lean::right;
+  const QPoint best = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
+  const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, area.left(),
+                                   area.right() + 1 - size.width(), kept, gap, true, size.width());
+  const QList<int> ys = candidates(best.y(), {anchor.top(), anchor.bottom()}, area.top(),
+                                   area.bottom() + 1 - size.height(), kept, gap, false, size.height());
+  QRect chosen(QPoint(xs.back(), ys.back()), size);
+  constexpr double none = std::numeric_limits<double>::max();
+  std::tuple lowest{none, none, none, none};
+  for (int y : ys) {
+    for (int x : xs) {
+      const QRect place(QPoint(x, y), size);
+      const double fromBest = distance(place.topLeft() - best);
+      const double side = lean == Lean::left ? x : lean == Lean::right ? -x : 0;
+      const std::tuple cost{coveredArea(place, kept, gap), lean == Lean::centre ? fromBest : gapBetween(place, anchor),
+                            side, fromBest};
+      if (cost < lowest) {
+        lowest = cost;
+        chosen = place;
       }
     }
   }
-  return best;
+  return chosen;
+}
+
+void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
+  if (popups.empty())
+    return;
+  const QList<QRect> avoided = kept + placesOf(popups, popups.size() - 1);
+  PopupSpot& last = popups.back();
+  for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+    if (placeOne(last, avoided, area, gap, lean))
+      return;
+  }
+  placeAll(popups, kept, area, gap);
+}
+
+void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
+  std::vector<size_t> opened(popups.size());
+  std::iota(opened.begin(), opened.end(), 0);
+  // The large ones first, so that the small ones take the room that they leave.
+  std::vector<size_t> largest = opened;
+  std::stable_sort(largest.begin(), largest.end(), [&](size_t one, size_t other) {
+    const auto areaOf = [&](size_t index) {
+      const QSize size = popups[index].sizes.front();
+      return size.width() * size.height();
+    };
+    return areaOf(one) > areaOf(other);
+  });
+
+  // The two largest try each of their places, which settles most of the page; the rest take what they leave.
+  if (search(popups, largest, 0, 2, kept, area, gap))
+    return;
+
+  std::vector<PopupSpot> best = popups;
+  double lowest = std::numeric_limits<double>::max();
+  for (const auto& base : {largest, opened}) {
+    for (size_t first = 0; first < base.size(); ++first) {
+      std::vector<size_t> order = base;
+      std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
+      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+        placeInTurn(popups, order, kept, area, gap, lean);
+        const double overlap = overlapOf(popups, kept, gap);
+        if (overlap == 0)
+          return;
+        if (overlap < lowest) {
+          lowest = overlap;
+          best = popups;
+        }
+      }
+    }
+  }
+  popups = best;
 }
 
 }  // namespace vobrant::cards

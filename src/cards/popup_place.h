@@ -3,11 +3,36 @@
 #include <QList>
 #include <QRect>
 
+#include <vector>
+
 namespace vobrant::cards {
 
-/// Where a pop-up of `size` opens within `area`: as near to `anchor` as it can get while covering as little as
-/// possible of the `names` that open other pop-ups and, after those, of the `others` that are already open.
-QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& names, const QList<QRect>& others,
-                 const QRect& area);
+/// One pop-up of a page: the sizes that it can take, the one it prefers first; the box that opened it; and where it
+/// stands, in which of its sizes.
+struct PopupSpot {
+  std::vector<QSize> sizes;
+  QRect anchor;
+  QRect place;
+  size_t shape = 0;
+};
+
+/// Which way a pop-up gives way when it may stand anywhere along its box: centred on it, or as far to one side as it
+/// can, which leaves the most room on the other; outward is to the left in the left half of the area, else to the
+/// right.
+enum class Lean { centre, left, right, outward };
+
+/// Where a pop-up of `size` opens within `area`: the place nearest to `anchor` that keeps at least `gap` away from
+/// every one of `kept`. Where there is none, the place that covers least of them.
+QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap,
+                 Lean lean = Lean::centre);
+
+/// Places the last of `popups` in the first of its sizes that finds a free place, and leaves the others where they
+/// stand, unless it would cover one of them or of `kept`: then all are placed again, as `placeAll` does.
+void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
+
+/// Places every one of `popups` anew, so that none covers another or one of `kept`. Each in turn takes the free place
+/// nearest to its box, in the first of its sizes that has one; of the ways to take turns and to give way, the first
+/// that leaves every one free is taken, and without one, the way that covers least.
+void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
 
 }  // namespace vobrant::cards

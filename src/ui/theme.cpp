@@ -94,10 +94,13 @@ void install() {
   QApplication::setFont(font);
 }
 
+int fontSizeFor(QSize size) {
+  const double room = std::min(size.width() / 1280.0, size.height() / 720.0);
+  return qRound(fontSize * std::max(1.0, 1 + (room - 1) * 0.65));
+}
+
 void fit(QWidget& window) {
-  // Type grows more slowly than the window, so that a large screen also shows more rows.
-  const double room = std::min(window.width() / 1280.0, window.height() / 720.0);
-  const int size = qRound(fontSize * std::max(1.0, 1 + (room - 1) * 0.65));
+  const int size = fontSizeFor(window.size());
   if (size == window.font().pixelSize() && !window.styleSheet().isEmpty())
     return;
   QFont font = window.font();

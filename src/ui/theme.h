@@ -51,6 +51,9 @@ void install();
 
 /// Gives a window the type size that suits its present size.
 void fit(QWidget& window);
+/// The size of type in a window of `size`. It grows more slowly than the window, so that a large screen also shows
+/// more.
+int fontSizeFor(QSize size);
 
 /// Real pixels per design pixel in the widget's window. A change arrives as QEvent::FontChange.
 double scaleOf(const QWidget* widget);

@@ -180,6 +180,44 @@ TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
   EXPECT_TRUE(control("pa").isHidden());
 }
 
+TEST_F(BrunaCard, ChartsTheIteOnceEachTimeItsTabIsChosen) {
+  addBull(List::brpr, {{"m_sogg", "IT1"}, {"ilqm", 1234}});
+  const auto clickTab = [this](int index) {
+    QTabBar* tabs = pages().tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    settle();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> choices{
+      {"a click on its tab", [&] { clickTab(3); }},
+      {"its access key", [this] { press(Qt::Key_S, Qt::AltModifier); }},
+      {"the arrow from the page before it",
+       [this] {
+         showPage("p1");
+         pages().tabBar()->setFocus();
+         press(Qt::Key_Right);
+       }},
+      {"Control and Tab from the page before it",
+       [this] {
+         showPage("p1");
+         press(Qt::Key_Tab, Qt::ControlModifier);
+       }},
+      {"a click on its tab while it is in front",
+       [&] {
+         showPage("p4");
+         EXPECT_EQ(top().objectName(), "brpr_dati");
+         clickTab(3);
+       }},
+  };
+  for (const auto& [way, choose] : choices) {
+    openCard(List::brpr);
+    choose();
+    EXPECT_EQ(screenNames().count("graficob"), 1) << way;
+    if (top().objectName() == "graficob")
+      click("og5");
+    EXPECT_EQ(pages().currentWidget()->objectName(), "p2") << way;
+  }
+}
+
 TEST_F(BrunaCard, PrintsTheChartAsTextAndStaysOpen) {
   addBull(List::brpr, {{"m_sogg", "IT1"},
                        {"stato", "PA"},

@@ -95,6 +95,85 @@ TEST_P(EveryCard, PrintsOnePageWithTheFiguresOfItsBull) {
   EXPECT_THAT(pdf.words(), testing::Not(HasText("ggg")));
 }
 
+/// Gives every bull of the list the same seven ancestors, who can be found, with figures taken from the sample.
+void giveEveryAncestor(Database& database, List list, const Pedigree& tree) {
+  const std::vector<Record> sires = database.rows(bullLayout(tree.sireLists.front()));
+  const std::vector<Record> cows = database.rows(damLayout(breedOf(list)));
+  ASSERT_GT(sires.size(), 5);
+  Assignments codes;
+  std::vector<Record> ancestors;
+  for (const Kin& kin : allKin) {
+    const QString code = QString("POPUP%1").arg(static_cast<int>(kin.relative));
+    codes.push_back({kin.codeField, code});
+    Record ancestor = kin.isCow() ? (cows.empty() ? Record(damLayout(breedOf(list))) : cows.front())
+                                  : sires.at(static_cast<size_t>(kin.relative));
+    ancestor.set(kin.isCow() ? "marca" : "m_sogg", code);
+    ancestors.push_back(ancestor);
+  }
+  database.update(bullLayout(list), codes);
+  for (const Record& ancestor : ancestors)
+    database.insert(ancestor);
+}
+
+const Pedigree* pedigreeOf(const Page& page) {
+  return std::get_if<Pedigree>(&page.content.content);
+}
+
+TEST_P(EveryCard, OpensEachPopupWhereItHidesNoNameAndNoOtherPopup) {
+  installSample(breedOf(GetParam()));
+  const Card card = cardOf(GetParam());
+  const auto page = std::find_if(card.pages.begin(), card.pages.end(), pedigreeOf);
+  ASSERT_NE(page, card.pages.end());
+  giveEveryAncestor(database(), GetParam(), *pedigreeOf(*page));
+
+  const auto expectClear = [&](const std::string& where) {
+    const auto boxes = control(page->name).findChildren<QAbstractButton*>();
+    for (const Kin& kin : allKin) {
+      const QWidget& popup = control(kin.popup);
+      ASSERT_TRUE(popup.isVisible()) << kin.popup << where;
+      EXPECT_TRUE(popup.parentWidget()->rect().contains(popup.geometry())) << kin.popup << where;
+      for (const auto* box : boxes)
+        EXPECT_FALSE(box->parentWidget() == popup.parentWidget() && popup.geometry().intersects(box->geometry()))
+            << kin.popup << " over " << box->objectName().toStdString() << where;
+      for (const Kin& other : allKin)
+        EXPECT_TRUE(other.relative == kin.relative || !popup.geometry().intersects(control(other.popup).geometry()))
+            << kin.popup << " over " << other.popup << where;
+    }
+  };
+  const auto open = [&](QSize window, std::initializer_list<Relative> order) {
+    application().window().resize(window);
+    openCard(GetParam());
+    showPage(page->name);
+    for (const Relative relative : order)
+      click(QString("tree_") + kinOf(relative).nameField);
+    settle();
+  };
+
+  using enum Relative;
+  const std::vector<std::initializer_list<Relative>> orders{
+      {sire, dam, damDam, sireSire, sireDamSire, damSire, damDamSire},
+      {damDamSire, damDam, dam, damSire, sireDamSire, sireSire, sire},
+      {sireSire, sireDamSire, damSire, damDamSire, sire, damDam, dam},
+  };
+  const QList<QSize> smallest{{1280, 720}, {1366, 768}};
+  const QList<QSize> larger{{1600, 900}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+  for (const Language language : allLanguages) {
+    storeLanguage(database(), language);
+    for (const QSize window : language == Language::it ? smallest + larger : smallest) {
+      for (const auto& order : orders) {
+        open(window, order);
+        expectClear(" at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) + " in " +
+                    codeOf(language).toStdString());
+      }
+    }
+  }
+  // Pop-ups that opened in a large window find room again in the smallest.
+  open(larger.back(), orders.front());
+  application().window().resize(smallest.front());
+  settle();
+  expectClear(" after the window shrank");
+}
+
 std::vector<List> listsWithCards() {
   std::vector<List> lists;
   for (const Card& card : allCards())

@@ -3,13 +3,53 @@
 #include "cards/view/block_view.h"
 #include "ui/controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QTabBar>
 
 namespace vobrant::cards {
+namespace {
+
+/// Tells which of its events were the user's choice of a tab.
+class PageTabs : public QTabBar {
+public:
+  using Choose = std::function<void(const std::function<void()>& choice, int clicked)>;
+
+  explicit PageTabs(Choose choose) : m_choose(std::move(choose)) {}
+
+protected:
+  bool event(QEvent* event) override {
+    // A click, a turn of the wheel, an arrow key or an access key: each chooses one tab at most.
+    int clicked = -1;
+    switch (event->type()) {
+      case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+          clicked = tabAt(press->position().toPoint());
+        break;
+      }
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::Shortcut:
+        break;
+      default:
+        return QTabBar::event(event);
+    }
+    bool handled = false;
+    m_choose([&] { handled = QTabBar::event(event); }, clicked);
+    return handled;
+  }
+
+private:
+  Choose m_choose;
+};
+
+}  // namespace
 
 PageFrame::PageFrame(const std::vector<Page>& pages, Binder& binder) : m_binder(binder) {
   setObjectName("pf");
+  setTabBar(new PageTabs([this](const std::function<void()>& choice, int clicked) { choose(choice, clicked); }));
   for (const Page& page : pages) {
     // Our own texts always fit; a release may bring longer ones, and then the page scrolls instead of cutting them.
     auto* area = new QScrollArea;
@@ -23,8 +63,6 @@ PageFrame::PageFrame(const std::vector<Page>& pages, Binder& binder) : m_binder(
     if (page.isEnabled)
       binder.onBull([this, index, rule = page.isEnabled](const Bull& bull) { enablePage(index, rule(bull)); });
   }
-  // Queued, so that the tab has come to the front before its window covers the card.
-  connect(this, &QTabWidget::tabBarClicked, this, &PageFrame::openFrom, Qt::QueuedConnection);
 }
 
 void PageFrame::enablePage(int index, bool isEnabled) {
@@ -35,9 +73,26 @@ void PageFrame::enablePage(int index, bool isEnabled) {
   setCurrentIndex(front);
 }
 
+void PageFrame::choose(const std::function<void()>& choice, int clicked) {
+  const int before = currentIndex();
+  choice();
+  const int after = currentIndex();
+  // A click on the tab in front chooses its page again.
+  if (after != before || clicked == after) {
+    // Queued, so that the tab has come to the front before its window covers the card.
+    QMetaObject::invokeMethod(
+        this, [this, after] { openFrom(after); }, Qt::QueuedConnection);
+  }
+}
+
 void PageFrame::openFrom(int index) {
-  if (isTabEnabled(index) && m_opens[index])
+  if (index >= 0 && isTabEnabled(index) && m_opens[index])
     m_binder.open(m_opens[index]);
+}
+
+void PageFrame::keyPressEvent(QKeyEvent* event) {
+  // Control and Tab, or Control and Page Down, move along the pages from within one.
+  choose([&] { QTabWidget::keyPressEvent(event); }, -1);
 }
 
 void PageFrame::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,7 +7,9 @@
 
 namespace vobrant::cards {
 
-/// The pages of a card. A page that is disabled while it is in front stays there, greyed.
+/// The pages of a card. A page that is disabled while it is in front stays there, greyed. A page that opens a window
+/// opens it each time the user chooses it: by a click on its tab or on the page, by its access key, by the wheel over
+/// the tabs or by moving along the tabs with the keyboard. Bringing a page to the front from the program opens nothing.
 class PageFrame : public QTabWidget {
   Q_OBJECT
 
@@ -15,10 +17,14 @@ public:
   PageFrame(const std::vector<Page>& pages, Binder& binder);
 
 protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   void enablePage(int index, bool isEnabled);
+  /// Runs the user's `choice`, and opens the window of the page that it chose, if any. `clicked` is the tab that a
+  /// click fell on.
+  void choose(const std::function<void()>& choice, int clicked);
   void openFrom(int index);
 
   Binder& m_binder;

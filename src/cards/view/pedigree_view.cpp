@@ -1,6 +1,7 @@
 #include "cards/view/pedigree_view.h"
 
 #include "cards/popup_place.h"
+#include "cards/tree_layout.h"
 #include "cards/view/popup_view.h"
 #include "cards/view/table_view.h"
 #include "cards/view/tree_box.h"
@@ -13,20 +14,6 @@
 
 namespace vobrant::cards {
 namespace {
-
-/// Where a box stands: its generation from the left, and the level of its middle as a share of the height.
-struct Seat {
-  int generation;
-  double level;
-};
-
-/// In the order of Relative.
-constexpr std::array<Seat, 7> seats{{{1, 0.23}, {2, 0.08}, {3, 0.3}, {2, 0.62}, {3, 0.8}, {1, 0.77}, {2, 0.92}}};
-/// The record does not name the paternal granddam, but the tree needs her to reach her sire.
-constexpr Seat sireDamSeat{2, 0.38};
-
-constexpr int generations = 4;
-constexpr double gapShare = 0.03;
 
 /// A line from the right edge of a child to the left edge of a parent, with rounded corners.
 void addBranch(QPainterPath& path, const QRectF& child, const QRectF& parent, double gap) {
@@ -59,7 +46,13 @@ PedigreeView::PedigreeView(Pedigree pedigree, Binder& binder)
       m_facts(new QWidget(this)),
       m_picture(new PictureView({}, binder.shell().pictures.picture(m_pedigree.picture), {})) {
   theme::setRole(this, Role::panel);
-  m_facts->setLayout(makeFacts(m_pedigree.facts, binder));
+  // The bull's column is narrow, so his figures stand two to a line.
+  auto* facts = new QVBoxLayout(m_facts);
+  for (size_t first = 0; first < m_pedigree.facts.size(); first += 2) {
+    const auto begin = m_pedigree.facts.begin() + static_cast<std::ptrdiff_t>(first);
+    facts->addLayout(
+        makeFacts(Facts(begin, begin + std::min<std::ptrdiff_t>(2, m_pedigree.facts.end() - begin)), binder));
+  }
   m_picture->setParent(this);
   for (const Kin& kin : allKin) {
     auto* box = new TreeBox(QString("tree_") + kin.nameField, kin.isCow() ? TreeBox::Kind::cow : TreeBox::Kind::sire,
@@ -96,21 +89,38 @@ void PedigreeView::openPopup(const Kin& kin, const Bull& bull) {
   }
   auto* view = new PopupView(m_binder.shell(), kin, popup, bull.withRecord(std::move(*record)), placeOf(kin.relative),
                              bull.record.trimmed(kin.nameField), this);
+  connect(view, &PopupView::resized, this, [this] { placePopups(true); });
   delete std::exchange(m_popups[kin.relative], view);
   view->show();
-  placePopup(kin.relative);
+  std::erase(m_opened, kin.relative);
+  m_opened.push_back(kin.relative);
+  placePopups(false);
 }
 
-void PedigreeView::placePopup(Relative relative) {
-  QList<QRect> names, others{m_bull->geometry()};
-  for (const auto& [owner, box] : m_boxes)
-    names << box->geometry();
-  for (const auto& [owner, popup] : m_popups) {
-    if (owner != relative && !popup->isHidden())
-      others << popup->geometry();
+// A new pop-up leaves the open ones where they stand when it finds room of its own; a new size of the page places all
+// of them again.
+void PedigreeView::placePopups(bool all) {
+  std::erase_if(m_opened, [this](Relative relative) { return m_popups.at(relative)->isHidden(); });
+  QList<QRect> kept{m_bull->geometry()};
+  if (!m_facts->geometry().isEmpty())
+    kept << m_facts->geometry();
+  for (const auto& [relative, box] : m_boxes)
+    kept << box->geometry();
+  std::vector<PopupSpot> spots;
+  for (Relative relative : m_opened) {
+    PopupView& popup = *m_popups.at(relative);
+    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry()});
   }
-  PopupView& popup = *m_popups.at(relative);
-  popup.setGeometry(popupPlace(popup.sizeHint(), m_boxes[relative]->geometry(), names, others, contentsRect()));
+  const int gap = theme::scaled(this, 6);
+  if (all)
+    placeAll(spots, kept, contentsRect(), gap);
+  else
+    placeLast(spots, kept, contentsRect(), gap);
+  for (size_t index = 0; index < spots.size(); ++index) {
+    PopupView& popup = *m_popups.at(m_opened[index]);
+    popup.setShape(spots[index].shape);
+    popup.setGeometry(spots[index].place);
+  }
 }
 
 void PedigreeView::hidePopups() {
@@ -118,33 +128,28 @@ void PedigreeView::hidePopups() {
     popup->hide();
 }
 
-QRect PedigreeView::slot(int generation, double level, int height) const {
-  const QRect room = contentsRect();
-  const double pitch = room.width() * (1 + gapShare) / generations;
-  return {room.left() + qRound(generation * pitch), room.top() + qRound(level * room.height() - height / 2.0),
-          qRound(pitch - room.width() * gapShare), height};
+TreeLayout PedigreeView::layout() const {
+  return treeLayout(contentsRect(), {.ancestor = m_boxes.at(Relative::sire)->sizeHint().height(),
+                                     .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
+                                     .facts = m_facts->sizeHint().height(),
+                                     .mark = theme::scaled(this, 14)});
 }
 
 void PedigreeView::resizeEvent(QResizeEvent* /*event*/) {
-  for (const auto& [relative, box] : m_boxes) {
-    const Seat seat = seats[static_cast<size_t>(relative)];
-    box->setGeometry(slot(seat.generation, seat.level, box->sizeHint().height()));
-  }
-  m_bull->setGeometry(slot(0, 0.5, m_bull->sizeHint().height() + theme::scaled(this, 8)));
-  m_facts->setGeometry(slot(0, 0.33, m_facts->sizeHint().height()));
-  m_picture->setGeometry(slot(0, 0.81, contentsRect().height() * 38 / 100));
-  for (const auto& [relative, popup] : m_popups) {
-    if (!popup->isHidden())
-      placePopup(relative);
-  }
+  const TreeLayout tree = layout();
+  for (const auto& [relative, box] : m_boxes)
+    box->setGeometry(tree.ancestors.at(relative));
+  m_bull->setGeometry(tree.bull);
+  m_facts->setGeometry(tree.facts);
+  m_picture->setGeometry(tree.picture);
+  placePopups(true);
 }
 
 void PedigreeView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   const auto box = [this](Relative relative) { return m_boxes[relative]->geometry(); };
-  const int dot = theme::scaled(this, 14);
-  QRect sireDam = slot(sireDamSeat.generation, sireDamSeat.level, dot);
-  sireDam.setWidth(dot);
+  const TreeLayout tree = layout();
+  const QRect sireDam = tree.sireDam;
 
   QPainterPath branches;
   for (const auto& [child, parent] : {std::pair{m_bull->geometry(), box(Relative::sire)},
@@ -155,7 +160,7 @@ void PedigreeView::paintEvent(QPaintEvent* event) {
                                       {box(Relative::dam), box(Relative::damSire)},
                                       {box(Relative::dam), box(Relative::damDam)},
                                       {box(Relative::damDam), box(Relative::damDamSire)}})
-    addBranch(branches, child, parent, contentsRect().width() * gapShare);
+    addBranch(branches, child, parent, tree.gap);
   branches.addEllipse(sireDam);
 
   QPainter painter(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/pedigree.h"
+#include "cards/tree_layout.h"
 #include "cards/view/binder.h"
 
 #include <QFrame>
@@ -28,16 +29,18 @@ protected:
 private:
   void showBull(const Bull& bull);
   void openPopup(const Kin& kin, const Bull& bull);
-  void placePopup(Relative relative);
+  void placePopups(bool all);
   void hidePopups();
   QString placeOf(Relative relative) const;
-  QRect slot(int generation, double level, int height) const;
+  TreeLayout layout() const;
 
   Pedigree m_pedigree;
   Binder& m_binder;
   TreeBox* m_bull;
   std::map<Relative, TreeBox*> m_boxes;
   std::map<Relative, PopupView*> m_popups;
+  /// The open pop-ups, in the order in which they opened.
+  std::vector<Relative> m_opened;
   QWidget* m_facts;
   QWidget* m_picture;
 };

@@ -3,11 +3,14 @@
 #include "cards/view/table_view.h"
 #include "ui/controls.h"
 
+#include <QEvent>
+#include <QGridLayout>
+
 namespace vobrant::cards {
 namespace {
 
 /// A figure without a label that opens a titled strip, such as its date, stands beside the title.
-QLayout* makeSection(Strip strip, int gap, Binder& binder) {
+QLayout* makeSection(Strip strip, int gap, Binder& binder, QGridLayout*& facts) {
   QVBoxLayout* section = column({makeRule()});
   section->setSpacing(3);
   if (!strip.title.text(binder.texts()).isEmpty()) {
@@ -18,11 +21,46 @@ QLayout* makeSection(Strip strip, int gap, Binder& binder) {
     }
     section->addLayout(head);
   }
-  section->addLayout(makeFacts(strip.facts, binder, gap));
+  facts = static_cast<QGridLayout*>(makeFacts(strip.facts, binder, gap));
+  section->addLayout(facts);
   return section;
 }
 
 }  // namespace
+
+PopupView::Section::Section(QGridLayout* grid) : grid(grid) {
+  for (int place = 0; QLayoutItem* label = grid->itemAtPosition(1, place); ++place)
+    facts.emplace_back(label->widget(), grid->itemAtPosition(2, place)->widget());
+}
+
+/// Its figures in as few lines as hold no more than `most` each, the lines as even as they can be.
+void PopupView::Section::reflow(int most, int lineGap) {
+  if (facts.empty())
+    return;
+  QGridLayout& grid = *this->grid;
+  const int count = static_cast<int>(facts.size());
+  const int lines = (count + most - 1) / most;
+  const int across = (count + lines - 1) / lines;
+  for (const auto& [label, figure] : facts) {
+    grid.removeWidget(label);
+    grid.removeWidget(figure);
+  }
+  for (int place = 0; place < grid.rowCount(); ++place) {
+    grid.setRowStretch(place, 0);
+    grid.setRowMinimumHeight(place, 0);
+  }
+  for (int place = 0; place < count; ++place) {
+    const int line = 3 * (place / across);
+    grid.addWidget(facts[place].first, 1 + line, place % across);
+    grid.addWidget(facts[place].second, 2 + line, place % across);
+  }
+  for (int place = 0; place < grid.columnCount(); ++place)
+    grid.setColumnStretch(place, place < across ? 1 : 0);
+  for (int line = 1; line < lines; ++line)
+    grid.setRowMinimumHeight(3 * line, lineGap);
+  grid.setRowStretch(0, 1);
+  grid.setRowStretch(3 * lines, 1);
+}
 
 PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bull& ancestor, const QString& place,
                      const QString& name, QWidget* parent)
@@ -41,10 +79,48 @@ PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bul
   head->setSpacing(theme::spacing);
   QVBoxLayout* lines = column({head});
   lines->setSpacing(theme::scaled(parent, 4));
-  for (const Strip& strip : popup.strips)
-    lines->addLayout(makeSection(strip, theme::scaled(parent, 16), binder));
+  for (const Strip& strip : popup.strips) {
+    QGridLayout* facts = nullptr;
+    lines->addLayout(makeSection(strip, theme::scaled(parent, 10), binder, facts));
+    m_sections.emplace_back(facts);
+  }
   setLayout(lines);
   binder.show(ancestor);
+}
+
+std::vector<QSize> PopupView::sizes() {
+  std::vector<QSize> sizes;
+  const size_t shape = m_shape;
+  m_isMeasuring = true;
+  for (size_t each = 0; each < shapeCount; ++each) {
+    setShape(each);
+    sizes.push_back(sizeHint());
+  }
+  setShape(shape);
+  m_isMeasuring = false;
+  return sizes;
+}
+
+void PopupView::setShape(size_t shape) {
+  // Where there is no room for a long line of figures, it is broken in two.
+  constexpr int fullLine = 1000, shortLine = 5;
+  m_shape = shape;
+  // The gaps follow the size of type, which the window may change while the pop-up is open.
+  layout()->setSpacing(theme::scaled(this, 4));
+  for (Section& section : m_sections) {
+    section.grid->setHorizontalSpacing(theme::scaled(this, 10));
+    section.reflow(shape == 0 ? fullLine : shortLine, theme::scaled(this, 4));
+  }
+  for (QLayout* layout : findChildren<QLayout*>())
+    layout->invalidate();
+  layout()->invalidate();
+}
+
+bool PopupView::event(QEvent* event) {
+  const bool handled = QFrame::event(event);
+  if (event->type() == QEvent::LayoutRequest && isVisible() && !m_isMeasuring && sizeHint() != size())
+    Q_EMIT resized();
+  return handled;
 }
 
 void PopupView::mousePressEvent(QMouseEvent* /*event*/) {

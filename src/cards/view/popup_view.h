@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+class QGridLayout;
+
 namespace vobrant::cards {
 
 /// The figures of one ancestor, as they were when it opened. A click on it, or Escape, closes it.
@@ -16,8 +18,32 @@ public:
   PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bull& ancestor, const QString& place,
             const QString& name, QWidget* parent);
 
+  static constexpr size_t shapeCount = 2;
+  /// What it needs in each of its shapes: its figures on long lines, then on shorter ones.
+  std::vector<QSize> sizes();
+  void setShape(size_t shape);
+
+Q_SIGNALS:
+  /// Its figures need another size, as when the window has set them larger or smaller.
+  void resized();
+
 protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  /// The figures of one part, each under its label.
+  struct Section {
+    explicit Section(QGridLayout* grid);
+    void reflow(int most, int lineGap);
+
+    QGridLayout* grid;
+    std::vector<std::pair<QWidget*, QWidget*>> facts;
+  };
+
+  std::vector<Section> m_sections;
+  size_t m_shape = 0;
+  bool m_isMeasuring = false;
 };
 
 }  // namespace vobrant::cards

@@ -1,0 +1,128 @@
+#include "cards/popup_place.h"
+
+#include "cards/tree_layout.h"
+#include "ui/theme.h"
+
+#include <gtest/gtest.h>
+
+namespace vobrant::cards {
+namespace {
+
+using enum Relative;
+
+/// Pop-ups a little larger than the largest that the cards show in any language, in design pixels, in their long and
+/// short shapes.
+std::vector<QSize> designSizes(Relative relative) {
+  switch (relative) {
+    case sire:
+      return {{270, 68}, {200, 98}};
+    case dam:
+    case damDam:
+      return {{400, 180}, {285, 215}};
+    default:
+      return {{175, 68}, {130, 98}};
+  }
+}
+
+struct Page {
+  TreeLayout tree;
+  QRect room;
+  double scale;
+};
+
+/// The tree as a card draws it in a window of `window`: what the header and the tabs leave of 1280×720 is 1234×533,
+/// and they grow with the type.
+Page pageOf(QSize window, int boxHeight) {
+  const double scale = theme::fontSizeFor(window) / double(theme::fontSize);
+  const QRect room(qRound(11 * scale), qRound(11 * scale), window.width() - qRound(46 * scale),
+                   window.height() - qRound(187 * scale));
+  const auto scaled = [&](int pixels) { return qRound(pixels * scale); };
+  return {
+      treeLayout(room, {.ancestor = scaled(boxHeight), .bull = scaled(68), .facts = scaled(32), .mark = scaled(14)}),
+      room, scale};
+}
+
+QList<QRect> namesOf(const TreeLayout& tree) {
+  QList<QRect> names{tree.bull};
+  for (const auto& [relative, box] : tree.ancestors)
+    names << box;
+  return names;
+}
+
+void expectClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& room,
+                 const std::string& where) {
+  for (size_t index = 0; index < popups.size(); ++index) {
+    const QRect place = popups[index].place;
+    EXPECT_EQ(place.size(), popups[index].sizes[popups[index].shape]) << where;
+    EXPECT_TRUE(room.contains(place)) << where;
+    for (const QRect& name : kept) {
+      EXPECT_FALSE(place.intersects(name)) << index << " over a name" << where;
+    }
+    for (size_t other = 0; other < index; ++other)
+      EXPECT_FALSE(place.intersects(popups[other].place)) << index << " over " << other << where;
+  }
+}
+
+TEST(PopupPlace, StandsAsNearItsBoxAsItCanWithoutCoveringWhatIsKept) {
+  const QRect area(0, 0, 1000, 600);
+  const QRect box(400, 280, 200, 40);
+  const QRect overBox(0, 0, 1000, 280);
+  for (const auto& [kept, lean, place] : {std::tuple{QList<QRect>{}, Lean::centre, QRect(449, 274, 100, 50)},
+                                          {{box}, Lean::centre, {449, 225, 100, 50}},
+                                          {{box, overBox}, Lean::centre, {449, 325, 100, 50}},
+                                          // Along its box, it gives way to one side when asked.
+                                          {{box}, Lean::left, {295, 274, 100, 50}},
+                                          {{box}, Lean::right, {605, 274, 100, 50}}})
+    EXPECT_EQ(popupPlace({100, 50}, box, kept, area, 5, lean), place) << kept.size() << int(lean);
+  // Outward is to the left in the left half, and there as far as it can go along its box.
+  const QRect onTheLeft(100, 280, 200, 40);
+  EXPECT_EQ(popupPlace({100, 50}, onTheLeft, {onTheLeft, overBox}, area, 5, Lean::outward), QRect(100, 325, 100, 50));
+  // Where nothing is free it covers least, and stays within the area.
+  EXPECT_EQ(popupPlace({1000, 600}, box, {box}, area, 5), area);
+}
+
+TEST(PopupPlace, TakesAShorterShapeOnlyWhereTheLongOneHasNoRoom) {
+  const QRect area(0, 0, 400, 300);
+  std::vector<PopupSpot> popups{{.sizes = {{380, 100}}, .anchor = {0, 0, 10, 10}}};
+  placeLast(popups, {}, area, 0);
+  popups.push_back({.sizes = {{390, 250}, {180, 150}}, .anchor = {390, 290, 10, 10}});
+  placeLast(popups, {}, area, 0);
+  EXPECT_EQ(popups[1].shape, 1);
+  expectClear(popups, {}, area, "");
+}
+
+TEST(PopupPlace, FindsRoomForAllSevenInEveryWindowAndEveryOrder) {
+  const std::vector<std::vector<Relative>> orders{
+      {sire, sireSire, sireDamSire, damSire, damDamSire, dam, damDam},
+      {sire, dam, damDam, sireSire, sireDamSire, damSire, damDamSire},
+      {damDamSire, damDam, dam, damSire, sireDamSire, sireSire, sire},
+      {dam, sire, damDam, damSire, sireSire, damDamSire, sireDamSire},
+  };
+  // Boxes with a place and a name, and with a code under them.
+  for (const int boxHeight : {52, 68}) {
+    for (const QSize window : {QSize(1280, 720), QSize(1366, 768), QSize(1440, 810), QSize(1600, 900),
+                               QSize(1280, 1024), QSize(1920, 1080), QSize(2560, 1080), QSize(2560, 1440)}) {
+      const Page page = pageOf(window, boxHeight);
+      const QList<QRect> kept = namesOf(page.tree) << page.tree.facts;
+      const int gap = qRound(6 * page.scale);
+      for (const auto& order : orders) {
+        const std::string where = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                                  " with boxes of " + std::to_string(boxHeight);
+        std::vector<PopupSpot> popups;
+        for (const Relative relative : order) {
+          std::vector<QSize> sizes;
+          for (const QSize size : designSizes(relative))
+            sizes.push_back(size * page.scale);
+          popups.push_back({.sizes = sizes, .anchor = page.tree.ancestors.at(relative)});
+          placeLast(popups, kept, page.room, gap);
+          expectClear(popups, kept, page.room, where);
+        }
+        placeAll(popups, kept, page.room, gap);
+        expectClear(popups, kept, page.room, where + " placed again");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vobrant::cards
