@@ -45,9 +45,12 @@ void clickRichestBull(Gallery& gallery, const Card& card) {
 
 /// Presses every button of the page: the boxes of a tree open their pop-ups, the others a window. Several cards, and
 /// several buttons of one card, open the same window on other figures, so its picture bears the card and the button.
+/// The last picture of a tree has every pop-up open, as a user who has asked for all of them sees it.
 void shootOpenings(Gallery& gallery, const QWidget& page) {
   const Screen* card = &gallery.top();
+  bool hasTree = false;
   for (auto* button : page.findChildren<QAbstractButton*>()) {
+    hasTree = hasTree || button->objectName().startsWith("tree_");
     button->click();
     if (&gallery.top() != card) {
       gallery.shoot(card->objectName() + '-' + button->objectName());
@@ -55,9 +58,9 @@ void shootOpenings(Gallery& gallery, const QWidget& page) {
     }
     if (button->objectName() == "tree_nome_pad_c")
       gallery.shoot(page.objectName() + "-pa");
-    if (button->objectName() == "tree_nome_mad_l")
-      gallery.shoot(page.objectName() + "-popups");
   }
+  if (hasTree)
+    gallery.shoot(page.objectName() + "-popups");
   gallery.desktop().takeMessages();
 }
 
