@@ -3,7 +3,6 @@
 #include "base/failure.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace vobrant {
 
@@ -98,12 +97,14 @@ void VistaLista::forEach(const QStringList& fields, std::optional<int> limit, co
 void VistaLista::scan(const QStringList& fields, const std::function<void(int, const Record&)>& visit) {
   read([&] {
     // Unordered rows come in the order of their ids.
-    std::vector<int> positions(m_state.ids->size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::ranges::sort(positions, {}, [this](int position) { return (*m_state.ids)[position]; });
+    std::vector<std::pair<RowId, int>> positions;
+    positions.reserve(m_state.ids->size());
+    for (const RowId id : *m_state.ids)
+      positions.emplace_back(id, static_cast<int>(positions.size()));
+    std::ranges::sort(positions);
     size_t visited = 0;
     m_database.forEach(layout(), {.where = query().where, .fields = fields},
-                       [&](const Record& bull) { visit(positions.at(visited++), bull); });
+                       [&](const Record& bull) { visit(positions.at(visited++).second, bull); });
   });
 }
 
