@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace vobrant {
 namespace {
 
@@ -69,6 +71,22 @@ Value valueOf(sqlite3_stmt* statement, int column, FieldType type) {
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return QString::fromUtf8(text ? text : "", sqlite3_column_bytes(statement, column));
+}
+
+void readInto(Value& value, sqlite3_stmt* statement, int column, FieldType type) {
+  if (type != FieldType::text) {
+    value = valueOf(statement, column, type);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const std::string_view bytes(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+  auto& characters = std::get<QString>(value);
+  if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    characters.resize(std::ssize(bytes));
+    std::ranges::transform(bytes, characters.data(), [](char byte) { return QChar(QLatin1Char(byte)); });
+  } else {
+    characters = QString::fromUtf8(bytes.data(), std::ssize(bytes));
+  }
 }
 
 void bind(sqlite3_stmt* statement, int place, const Value& value) {
@@ -186,6 +204,15 @@ void Reader::restart(RowId id) {
 
 RowId Reader::id() const {
   return sqlite3_column_int64(m_statement.get(), 0);
+}
+
+void Reader::read(Record& row) const {
+  row.m_id = id();
+  int column = 0;
+  for (const Field& field : m_columns.fields()) {
+    readInto(row.m_values[static_cast<size_t>(column)], m_statement.get(), column + 1, field.type);
+    ++column;
+  }
 }
 
 Record Reader::record() const {

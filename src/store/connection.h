@@ -72,6 +72,9 @@ public:
 
   RowId id() const;
   Record record() const;
+  /// The same into a record of the columns, which a scan reuses for every row: a text is written over the one before
+  /// it, and allocates nothing while it fits.
+  void read(Record& row) const;
 
 private:
   struct Finalize {

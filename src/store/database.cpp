@@ -22,8 +22,11 @@ void visitRows(Connection& connection, const Layout& table, const Query& query, 
   connection.guarded([&] {
     const Layout columns = columnsOf(table, query);
     Reader rows(connection, sql::select(table, columns.fields(), query, access), columns);
-    while (rows.step())
-      visit(rows.record());
+    Record row(columns);
+    while (rows.step()) {
+      rows.read(row);
+      visit(row);
+    }
   });
 }
 
