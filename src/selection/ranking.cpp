@@ -36,7 +36,8 @@ std::vector<Entry> scored(const CustomIndex& index, const WeightValues& weights,
   return entries;
 }
 
-// Sets `prog`, and gives the bulls in its order.
+// Sets `prog`, and gives in its order the rows of the work table, which numbers them from 1 in the order of the bulls'
+// ids, as the entries are.
 std::vector<RowId> numberByRank(std::vector<Entry>& entries) {
   std::vector<std::tuple<double, int, Entry*>> order;
   order.reserve(entries.size());
@@ -47,7 +48,7 @@ std::vector<RowId> numberByRank(std::vector<Entry>& entries) {
   std::vector<RowId> ranked;
   ranked.reserve(entries.size());
   for (const auto& [index, position, entry] : order) {
-    ranked.push_back(entry->bull);
+    ranked.push_back(entry - entries.data() + 1);
     entry->prog = static_cast<int>(ranked.size());
   }
   return ranked;
