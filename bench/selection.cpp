@@ -39,7 +39,7 @@ void measure(Bench& bench) {
   all.setOrder(all.layout().tag("ilqm").keys);
   program.application().wiring().openCustomIndex(all, {});
   program.type("AL", "1");
-  report("custom_index_vs_scan", 12, "og01", {});
+  report("custom_index_vs_scan", 10, "og01", {});
   report("ranking_preview_vs_scan", 25, "og03", [&] {
     if (program.top().objectName() == "anteprima")
       program.click("exit");

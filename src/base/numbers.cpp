@@ -21,10 +21,11 @@ double withSignOf(double value, double magnitude) {
   return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
-// Reads the leading number and leaves in `text` what follows it.
-std::optional<double> takeNumber(std::string_view& text) {
+// Reads the leading number and leaves in `text` what follows it. A QString is read in place, never copied.
+template <typename Char>
+std::optional<double> takeNumber(std::basic_string_view<Char>& text) {
   const auto take = [&text](char wanted) {
-    const bool found = text.starts_with(wanted);
+    const bool found = !text.empty() && text.front() == static_cast<Char>(wanted);
     text.remove_prefix(found ? 1 : 0);
     return found;
   };
@@ -48,6 +49,16 @@ std::optional<double> takeNumber(std::string_view& text) {
   return withSignOf(negative ? -1 : 1, digits / powerOfTen(decimals));
 }
 
+template <typename Char>
+std::optional<double> wholeNumber(std::basic_string_view<Char> text) {
+  const auto number = takeNumber(text);
+  return text.find_first_not_of(static_cast<Char>(' ')) == std::basic_string_view<Char>::npos ? number : std::nullopt;
+}
+
+std::u16string_view unitsOf(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+}
+
 }  // namespace
 
 double roundTo(double value, int decimals) {
@@ -64,7 +75,8 @@ std::optional<double> leadingNumber(std::string_view text) {
 }
 
 std::optional<double> leadingNumber(const QString& text) {
-  return leadingNumber(text.toStdString());
+  std::u16string_view units = unitsOf(text);
+  return takeNumber(units);
 }
 
 double numberIn(const QString& text) {
@@ -72,12 +84,11 @@ double numberIn(const QString& text) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-  const auto number = takeNumber(text);
-  return text.find_first_not_of(' ') == std::string_view::npos ? number : std::nullopt;
+  return wholeNumber(text);
 }
 
 std::optional<double> parseNumber(const QString& text) {
-  return parseNumber(text.toStdString());
+  return wholeNumber(unitsOf(text));
 }
 
 QString plainNumber(double value, int decimals) {

@@ -3,9 +3,36 @@
 #include "base/failure.h"
 
 #include <algorithm>
-#include <numeric>
+#include <iterator>
 
 namespace vobrant {
+namespace {
+
+// The ids of a list lie close together, as an import numbers them, so a table by id puts them in order without a sort.
+std::vector<int> positionsInOrderOfIds(const std::vector<RowId>& ids) {
+  std::vector<int> positions;
+  positions.reserve(ids.size());
+  if (ids.empty())
+    return positions;
+  const auto [lowest, highest] = std::ranges::minmax(ids);
+  if (highest - lowest < 4 * std::ssize(ids) + 1024) {
+    std::vector<int> byId(static_cast<size_t>(highest - lowest + 1), -1);
+    for (size_t position = 0; position < ids.size(); ++position)
+      byId[static_cast<size_t>(ids[position] - lowest)] = static_cast<int>(position);
+    std::ranges::copy_if(byId, std::back_inserter(positions), [](int position) { return position >= 0; });
+    return positions;
+  }
+  std::vector<std::pair<RowId, int>> sorted;
+  sorted.reserve(ids.size());
+  for (const RowId id : ids)
+    sorted.emplace_back(id, static_cast<int>(sorted.size()));
+  std::ranges::sort(sorted);
+  for (const auto& [id, position] : sorted)
+    positions.push_back(position);
+  return positions;
+}
+
+}  // namespace
 
 void VistaLista::define(Definition definition) {
   step([&] {
@@ -110,9 +137,7 @@ void VistaLista::forEach(const QStringList& fields, std::optional<int> limit, co
 void VistaLista::scan(const QStringList& fields, const std::function<void(int, const Record&)>& visit) {
   read([&] {
     // Unordered rows come in the order of their ids.
-    std::vector<int> positions(m_state.ids->size());
-    std::iota(positions.begin(), positions.end(), 0);
-    std::ranges::sort(positions, {}, [this](int position) { return (*m_state.ids)[position]; });
+    const std::vector<int> positions = positionsInOrderOfIds(*m_state.ids);
     size_t visited = 0;
     m_database.forEach(layout(), {.where = query().where, .fields = fields},
                        [&](const Record& bull) { visit(positions.at(visited++), bull); });

@@ -78,7 +78,7 @@ public:
   void forEach(const QStringList& fields, std::optional<int> limit, const Database::Visit& visit);
 
   /// Visits every bull of the view, with its position, in the order of the ids. For a long view it is faster than
-  /// `forEach`.
+  /// `forEach`. The bulls come in the layout `layout().only(fields)`.
   void scan(const QStringList& fields, const std::function<void(int position, const Record& bull)>& visit);
 
   /// Brings the view up to date and runs `work` on the same release, for reading what belongs with the current bull.

@@ -35,8 +35,9 @@ struct CustomIndex {
   bool cardNavigates = false;
 
   std::vector<Weight> weights;
-  /// Throws a Failure for weights from which no index can be formed.
-  std::function<Scorer(const WeightValues&)> formula;
+  /// Throws a Failure for weights from which no index can be formed. The scorer reads bulls of the layout given, which
+  /// holds at least the formula's fields; it finds them once, for there are many bulls.
+  std::function<Scorer(const WeightValues&, const Layout& bulls)> formula;
   QStringList formulaFields;
 
   /// Takes from the bull the fields of the same name. Its report is named after it.

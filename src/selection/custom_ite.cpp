@@ -44,27 +44,31 @@ const std::vector<Term>& terms() {
 }
 
 // The premium lengthens a positive figure and shortens a negative one.
-double proteinWithPremium(const Record& bull, double premium) {
-  const QString genotype = bull.text(QStringLiteral("kcas"));
+double proteinWithPremium(const QString& genotype, double protein, double premium) {
   const double share = genotype == u"BB" ? 1 : genotype == u"AB" ? 0.5 : 0;
-  const double protein = bull.number(QStringLiteral("prot_k"));
   return protein + std::abs(protein) * share * premium / 100;
 }
 
-Scorer iteFormula(const WeightValues& values) {
+Scorer iteFormula(const WeightValues& values, const Layout& bulls) {
   std::vector<double> w;
-  for (const Term& term : terms())
+  std::vector<size_t> places;
+  for (const Term& term : terms()) {
     w.push_back(values.at(term.weight.name));
+    places.push_back(bulls.indexOf(term.trait.field));
+  }
   const double sum = roundTo(std::accumulate(w.begin(), w.end(), 0.0), 1);
   if (sum == 0)
     throw Failure("Impossibile calcolare l'ITE: la somma dei pesi è zero");
 
-  return [w, sum, premium = values.at("AKCAS")](const Record& bull) {
-    const double protein = proteinWithPremium(bull, premium);
+  return [w, places, sum, premium = values.at("AKCAS"), genotypePlace = bulls.indexOf("kcas"),
+          proteinPlace = bulls.indexOf("prot_k")](const Record& bull) {
+    const std::vector<Value>& fields = bull.values();
+    const double protein =
+        proteinWithPremium(std::get<QString>(fields[genotypePlace]), std::get<double>(fields[proteinPlace]), premium);
     double total = 0;
     for (size_t i = 0; i < w.size(); ++i) {
       const Term& term = terms()[i];
-      total += w[i] * (term.earnsPremium ? protein / term.trait.unit : term.trait.standardised(bull));
+      total += w[i] * (term.earnsPremium ? protein / term.trait.unit : term.trait.standardised(fields[places[i]]));
     }
     return Score{total / sum * officialDeviation, protein};
   };

@@ -61,18 +61,21 @@ double squaredScale(const std::vector<double>& w) {
   return sum;
 }
 
-Scorer pftFormula(const WeightValues& values) {
+Scorer pftFormula(const WeightValues& values, const Layout& bulls) {
   std::vector<double> w;
-  for (const Term& term : terms())
+  std::vector<size_t> places;
+  for (const Term& term : terms()) {
     w.push_back(values.at(term.weight.name) / term.deviation);
+    places.push_back(bulls.indexOf(term.trait.field));
+  }
   const double square = squaredScale(w);
   if (square <= 0)
     throw Failure("Impossibile calcolare il PFT: serve almeno un peso diverso da zero oltre a quello del latte");
 
-  return [w, factor = officialDeviation / std::sqrt(square)](const Record& bull) {
+  return [w, places, factor = officialDeviation / std::sqrt(square)](const Record& bull) {
     double raw = 0;
     for (size_t i = 0; i < w.size(); ++i)
-      raw += w[i] * terms()[i].trait.standardised(bull);
+      raw += w[i] * terms()[i].trait.standardised(bull.values()[places[i]]);
     return Score{factor * raw};
   };
 }

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/wait_cursor.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 
 #include <array>
@@ -15,7 +16,9 @@
 namespace vobrant {
 namespace {
 
-constexpr int bullsPerRepaint = 5000;
+// The count is painted some ten times a second: enough to see it move, and too seldom to slow the reading of the bulls.
+constexpr int bullsPerGlance = 1000;
+constexpr qint64 millisecondsPerRepaint = 100;
 
 }  // namespace
 
@@ -60,10 +63,13 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
 void IndexBuilder::compute() {
   const WaitCursor waiting;
   const auto countRanked = qScopeGuard([this] { showCount(m_ranking.size()); });
-  m_ranking.compute(m_weights->values(), m_view, [this](int bulls) {
-    if (bulls % bullsPerRepaint == 0) {
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  m_ranking.compute(m_weights->values(), m_view, [&](int bulls) {
+    if (bulls % bullsPerGlance == 0 && sinceShown.elapsed() >= millisecondsPerRepaint) {
       showCount(bulls);
       m_counter->repaint();
+      sinceShown.restart();
     }
   });
   m_grid->setRows(m_ranking.size(), [this](int from, int count) { return m_ranking.rows(from, count); });

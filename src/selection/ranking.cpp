@@ -18,13 +18,17 @@ struct Entry {
 // In the order of the bulls' ids.
 std::vector<Entry> scored(const CustomIndex& index, const WeightValues& weights, VistaLista& view,
                           const Ranking::Progress& progress) {
-  const Scorer scoreOf = index.formula(weights);
+  const QStringList fields = index.formulaFields + QStringList{"ilqm"};
+  const Layout bulls = view.layout().only(fields);
+  const Scorer scoreOf = index.formula(weights, bulls);
+  const size_t official = bulls.indexOf("ilqm");
   const bool isOfficial = index.areStandard(weights);
   std::vector<Entry> entries;
   entries.reserve(view.size());
-  view.scan(index.formulaFields + QStringList{"ilqm"}, [&](int position, const Record& bull) {
+  view.scan(fields, [&](int position, const Record& bull) {
     Score score = scoreOf(bull);
-    score.index = isOfficial ? bull.number("ilqm") : roundTo(std::clamp(score.index, -99'999.0, 999'999.0));
+    score.index =
+        isOfficial ? std::get<double>(bull.values()[official]) : roundTo(std::clamp(score.index, -99'999.0, 999'999.0));
     entries.push_back({bull.id(), score, position});
     if (progress)
       progress(static_cast<int>(entries.size()));
@@ -32,7 +36,8 @@ std::vector<Entry> scored(const CustomIndex& index, const WeightValues& weights,
   return entries;
 }
 
-// Sets `prog`, and gives the bulls in its order.
+// Sets `prog`, and gives in its order the rows of the work table, which numbers them from 1 in the order of the bulls'
+// ids, as the entries are.
 std::vector<RowId> numberByRank(std::vector<Entry>& entries) {
   std::vector<std::tuple<double, int, Entry*>> order;
   order.reserve(entries.size());
@@ -43,7 +48,7 @@ std::vector<RowId> numberByRank(std::vector<Entry>& entries) {
   std::vector<RowId> ranked;
   ranked.reserve(entries.size());
   for (const auto& [index, position, entry] : order) {
-    ranked.push_back(entry->bull);
+    ranked.push_back(entry - entries.data() + 1);
     entry->prog = static_cast<int>(ranked.size());
   }
   return ranked;
@@ -67,7 +72,16 @@ void Ranking::compute(const WeightValues& weights, VistaLista& view, const Progr
     std::vector<Entry> entries = scored(m_index, weights, view, progress);
     ranked = numberByRank(entries);
 
-    const auto entryOf = [&](RowId bull) { return *std::ranges::lower_bound(entries, bull, {}, &Entry::bull); };
+    // The rows are derived in the order of their ids, as the entries are: the one sought is the last one found or the
+    // next.
+    size_t found = 0;
+    const auto entryOf = [&](RowId bull) -> const Entry& {
+      if (found + 1 < entries.size() && entries[found].bull != bull && entries[found + 1].bull == bull)
+        ++found;
+      else if (found >= entries.size() || entries[found].bull != bull)
+        found = static_cast<size_t>(std::ranges::lower_bound(entries, bull, {}, &Entry::bull) - entries.begin());
+      return entries.at(found);
+    };
     Derivation rows{view.query().where, m_index.renamed};
     rows.computed["prog"] = [&](RowId bull) { return entryOf(bull).prog; };
     rows.computed["ilqm_c"] = [&](RowId bull) { return entryOf(bull).score.index; };

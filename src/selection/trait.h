@@ -11,8 +11,9 @@ struct Trait {
   double unit = 1;
   std::optional<double> missingMark;  ///< The number that says that the bull has no such figure.
 
-  /// The distance from the mean, in units. A missing figure, or a text without a number, stands at the mean.
-  double standardised(const Record& bull) const;
+  /// The distance from the mean, in units, of the field's value. A missing figure, or a text without a number, stands
+  /// at the mean.
+  double standardised(const Value& value) const;
 };
 
 }  // namespace vobrant

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace vobrant {
 namespace {
 
@@ -56,19 +58,47 @@ double storedNumber(const Value& value) {
   return std::get<bool>(value) ? 1 : 0;
 }
 
-Value valueOf(const SQLite::Column& column, FieldType type) {
+Value valueOf(sqlite3_stmt* statement, int column, FieldType type) {
   switch (type) {
     case FieldType::number:
-      return column.getDouble();
+      return sqlite3_column_double(statement, column);
     case FieldType::date:
-      return dateOf(column.getInt());
+      return dateOf(sqlite3_column_int(statement, column));
     case FieldType::logical:
-      return column.getInt() != 0;
+      return sqlite3_column_int(statement, column) != 0;
     case FieldType::text:
       break;
   }
-  const char* text = column.getText();
-  return QString::fromUtf8(text, column.getBytes());
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return QString::fromUtf8(text ? text : "", sqlite3_column_bytes(statement, column));
+}
+
+void readInto(Value& value, sqlite3_stmt* statement, int column, FieldType type) {
+  if (type != FieldType::text) {
+    value = valueOf(statement, column, type);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const std::string_view bytes(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+  auto& characters = std::get<QString>(value);
+  if (std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+    characters.resize(std::ssize(bytes));
+    std::ranges::transform(bytes, characters.data(), [](char byte) { return QChar(QLatin1Char(byte)); });
+  } else {
+    characters = QString::fromUtf8(bytes.data(), std::ssize(bytes));
+  }
+}
+
+void bind(sqlite3_stmt* statement, int place, const Value& value) {
+  const int outcome = [&] {
+    if (const auto* text = std::get_if<QString>(&value)) {
+      const QByteArray utf8 = text->toUtf8();
+      return sqlite3_bind_text(statement, place, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+    return sqlite3_bind_double(statement, place, storedNumber(value));
+  }();
+  if (outcome != SQLITE_OK)
+    throw SQLite::Exception(sqlite3_db_handle(statement), outcome);
 }
 
 }  // namespace
@@ -141,13 +171,57 @@ void Inserter::insert(const Record& row) {
     throw SQLite::Exception(sqlite3_db_handle(m_statement));
 }
 
-Record readRecord(SQLite::Statement& statement, const Layout& layout) {
-  std::vector<Value> values;
-  values.reserve(layout.fields().size());
+void Reader::Finalize::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+Reader::Reader(Connection& connection, const sql::Command& command, Layout columns) : m_columns(std::move(columns)) {
+  sqlite3* handle = connection.handle().getHandle();
+  sqlite3_stmt* statement = nullptr;
+  const int outcome = sqlite3_prepare_v2(handle, qUtf8Printable(command.text), -1, &statement, nullptr);
+  m_statement.reset(statement);
+  if (outcome != SQLITE_OK)
+    throw SQLite::Exception(handle, outcome);
+  int place = 0;
+  for (const Value& value : command.parameters)
+    bind(statement, ++place, value);
+}
+
+bool Reader::step() {
+  const int outcome = sqlite3_step(m_statement.get());
+  if (outcome == SQLITE_ROW)
+    return true;
+  if (outcome == SQLITE_DONE)
+    return false;
+  throw SQLite::Exception(sqlite3_db_handle(m_statement.get()), outcome);
+}
+
+void Reader::restart(RowId id) {
+  sqlite3_reset(m_statement.get());
+  if (const int outcome = sqlite3_bind_int64(m_statement.get(), 1, id); outcome != SQLITE_OK)
+    throw SQLite::Exception(sqlite3_db_handle(m_statement.get()), outcome);
+}
+
+RowId Reader::id() const {
+  return sqlite3_column_int64(m_statement.get(), 0);
+}
+
+void Reader::read(Record& row) const {
+  row.m_id = id();
   int column = 0;
-  for (const Field& field : layout.fields())
-    values.push_back(valueOf(statement.getColumn(++column), field.type));
-  return {layout, statement.getColumn(0).getInt64(), std::move(values)};
+  for (const Field& field : m_columns.fields()) {
+    readInto(row.m_values[static_cast<size_t>(column)], m_statement.get(), column + 1, field.type);
+    ++column;
+  }
+}
+
+Record Reader::record() const {
+  std::vector<Value> values;
+  values.reserve(m_columns.fields().size());
+  int column = 0;
+  for (const Field& field : m_columns.fields())
+    values.push_back(valueOf(m_statement.get(), ++column, field.type));
+  return {m_columns, id(), std::move(values)};
 }
 
 }  // namespace vobrant

@@ -6,6 +6,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <chrono>
+#include <memory>
 
 namespace vobrant {
 
@@ -58,7 +59,30 @@ private:
   std::vector<std::vector<char>> m_texts;  ///< By field; SQLite reads them in place.
 };
 
-/// The statement's current row: the row id, then the layout's fields.
-Record readRecord(SQLite::Statement& statement, const Layout& layout);
+/// Reads the rows of a query: the row id, then the fields of a layout. A scan passes millions of values through it, so
+/// it takes them from SQLite directly.
+class Reader {
+public:
+  Reader(Connection& connection, const sql::Command& command, Layout columns);
+
+  /// Moves to the next row; false after the last one.
+  bool step();
+  /// Runs the query again from its first row, with `id` as its one parameter.
+  void restart(RowId id);
+
+  RowId id() const;
+  Record record() const;
+  /// The same into a record of the columns, which a scan reuses for every row: a text is written over the one before
+  /// it, and allocates nothing while it fits.
+  void read(Record& row) const;
+
+private:
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  std::unique_ptr<sqlite3_stmt, Finalize> m_statement;
+  Layout m_columns;
+};
 
 }  // namespace vobrant

@@ -21,9 +21,12 @@ void visitRows(Connection& connection, const Layout& table, const Query& query, 
                const Database::Visit& visit) {
   connection.guarded([&] {
     const Layout columns = columnsOf(table, query);
-    auto statement = connection.prepare(sql::select(table, columns.fields(), query, access));
-    while (statement.executeStep())
-      visit(readRecord(statement, columns));
+    Reader rows(connection, sql::select(table, columns.fields(), query, access), columns);
+    Record row(columns);
+    while (rows.step()) {
+      rows.read(row);
+      visit(row);
+    }
   });
 }
 
@@ -144,10 +147,10 @@ std::vector<RowId> Database::ids(const Layout& table, const Query& query) const 
   return m_connection->guarded([&] {
     // Without a condition a tag holds all that is needed, and the rows are not read at all.
     const auto access = query.where.keepsAll() ? sql::Access::any : sql::Access::scan;
-    auto statement = m_connection->prepare(sql::select(table, {}, query, access));
+    Reader rows(*m_connection, sql::select(table, {}, query, access), Layout(table.name(), {}));
     std::vector<RowId> found;
-    while (statement.executeStep())
-      found.push_back(statement.getColumn(0).getInt64());
+    while (rows.step())
+      found.push_back(rows.id());
     return found;
   });
 }
@@ -171,13 +174,12 @@ std::vector<Record> Database::rowsById(const Layout& table, std::span<const RowI
   std::vector<Record> found;
   found.reserve(ids.size());
   snapshot([&] {
-    auto statement = m_connection->prepare({sql::selectById(table, table.fields())});
+    Reader row(*m_connection, {sql::selectById(table, table.fields())}, table);
     for (RowId id : ids) {
-      statement.bind(1, id);
-      if (!statement.executeStep())
+      row.restart(id);
+      if (!row.step())
         throw Failure("Una riga di " + table.name() + " non esiste più");
-      found.push_back(readRecord(statement, table));
-      statement.reset();
+      found.push_back(row.record());
     }
   });
   return found;

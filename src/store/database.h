@@ -53,7 +53,8 @@ public:
   void insertAll(const Layout& table, const std::function<void(const Visit& append)>& produce);
   /// The same, in place of all the rows. The tags are built once, at the end, which is much faster for many rows.
   void refill(const Layout& table, const std::function<void(const Visit& append)>& produce);
-  /// The same, with rows of `source`, which keep their ids. Several times faster than reading and appending them.
+  /// The same, with rows of `source`: the table's ids are 1, 2, ... in the order of the source's ids. Several times
+  /// faster than reading and appending them.
   void refill(const Layout& table, const Layout& source, const Derivation& derivation);
   /// Appends the named fields of the rows that meet the condition to another table, with the same constants in each.
   void copy(const Layout& source, const Condition& condition, const QStringList& fields, const Layout& target,

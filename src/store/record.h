@@ -61,6 +61,7 @@ public:
 
 private:
   friend class LineParser;
+  friend class Reader;
 
   Layout m_layout;
   RowId m_id = 0;

@@ -181,10 +181,13 @@ Command derive(const Layout& layout, const Layout& source, const Derivation& der
     else
       values << quoted(source.field(renamed == derivation.renamed.end() ? field.name : renamed->second).name);
   }
-  return restricted(
-      {QString("INSERT INTO %1 (rowid, %2) SELECT rowid, %3 FROM %4 NOT INDEXED")
+  // New ids are appended without a search for each, which an id of the source would need.
+  Command command = restricted(
+      {QString("INSERT INTO %1 (%2) SELECT %3 FROM %4 NOT INDEXED")
            .arg(quoted(layout.name()), namesOf(layout.fields()).join(", "), values.join(", "), quoted(source.name()))},
       source, derivation.where);
+  command.text += " ORDER BY rowid";
+  return command;
 }
 
 Command update(const Layout& layout, const Assignments& assignments, const Condition& condition) {

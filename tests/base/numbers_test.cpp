@@ -38,6 +38,8 @@ TEST(NumberInText, IsTheLeadingNumberOrTheWholeText) {
                                       {"-----", {}, {}},
                                       {"  .  ", {}, {}},
                                       {"--.--", {}, {}},
+                                      {"7½", 7, {}},
+                                      {"ĵ0", {}, {}},
                                       {"", {}, {}}}) {
     EXPECT_EQ(leadingNumber(QString(text)), leading) << text;
     EXPECT_EQ(parseNumber(QString(text)), whole) << text;

@@ -55,6 +55,32 @@ TEST_F(Store, KeepsAndOrdersRowsAsAsked) {
     EXPECT_EQ(database->ids(table, query), ids) << "case " << ++number;
 }
 
+TEST_F(Store, ReadsEachRowWholeAfterALongerOne) {
+  database->insert(Record(table, {{"nome", "Ça"}, {"cs", "è"}}));
+  QStringList seen;
+  database->forEach(table, {}, [&](const Record& row) { seen << row.text("nome") + '|' + row.text("cs"); });
+  EXPECT_EQ(seen, (QStringList{"R|-----", "RC| 1.15", "A%_'\"|-0.5", "R|10", "Ça|è"}));
+
+  const std::vector<Record> kept = database->rows(table);
+  EXPECT_EQ(kept[2].text("nome"), "A%_'\"");
+  EXPECT_EQ(kept[3].text("nome"), "R");
+  EXPECT_EQ(kept[3].id(), 4);
+}
+
+TEST_F(Store, NumbersDerivedRowsAnewInTheOrderOfTheSource) {
+  const Layout derived{"derivati", {chars("nome", 5), number("quota", 6, 1)}};
+  std::vector<RowId> asked;
+  database->refill(derived, table, {.where = !where("nome").is("RC"), .computed = {{"quota", [&](RowId source) {
+                                                                                      asked.push_back(source);
+                                                                                      return source * 2.25;
+                                                                                    }}}});
+  EXPECT_EQ(asked, (std::vector<RowId>{1, 3, 4}));
+  QStringList stored;
+  for (const Record& row : database->rows(derived))
+    stored << QString("%1 %2 %3").arg(row.id()).arg(row.text("nome"), row.text("quota"));
+  EXPECT_EQ(stored, (QStringList{"1 R 2.3", "2 A%_'\" 6.8", "3 R 9.0"}));
+}
+
 TEST_F(Store, RefusesNamesAndOperandsThatTheLayoutDoesNotKnow) {
   EXPECT_THAT(failureOf([&] { database->count(table, where("1) OR (1").is(1)); }), HasText("non esiste in tori"));
   EXPECT_THAT(failureOf([&] { database->count(table, where("ilqm").contains("9")); }), HasText("altro tipo"));
