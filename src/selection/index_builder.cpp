@@ -39,6 +39,9 @@ IndexBuilder::IndexBuilder(Shell& shell, VistaLista& view, ListOpener& opener, C
   };
   QPushButton* run = pictureButton("og01", "import.ico", tip(1, "Elabora"), [this] { compute(); });
   theme::setRole(run, Role::primary);
+  // A click leaves the focus where it is: taken from the grid, it would have the whole grid painted once more just
+  // before the new ranking replaces it. The keyboard still reaches the button.
+  run->setFocusPolicy(Qt::TabFocus);
   QPushButton* undo =
       pictureButton("Undo", "wzundo.bmp", "Undo", [this] { m_weights->setValues(m_index.standardWeights()); });
   m_cardButton = pictureButton("og02", "vede.ico", tip(2, "Visualizza Dati Toro"), [this] { openCard(); });
