@@ -8,6 +8,7 @@
 
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace vobrant::cards::bruna {
 namespace {
@@ -214,8 +215,31 @@ TEST_F(BrunaCard, ChartsTheIteOnceEachTimeItsTabIsChosen) {
     EXPECT_EQ(screenNames().count("graficob"), 1) << way;
     if (top().objectName() == "graficob")
       click("og5");
+    settle();
+    EXPECT_EQ(screenNames().count("graficob"), 0) << way << ", back on the card";
     EXPECT_EQ(pages().currentWidget()->objectName(), "p2") << way;
   }
+}
+
+// A wheel turn runs along the tabs, and would stop at the chart on its way to the page after it: it only shows the
+// page, whose button opens the chart.
+TEST_F(BrunaCard, OpensNoChartWhenItsPageComesForwardWithoutBeingChosen) {
+  addBull(List::brpr, {{"m_sogg", "IT1"}, {"ilqm", 1234}});
+  openCard(List::brpr);
+  showPage("p1");
+  QTabBar* tabs = pages().tabBar();
+  const QPoint over = tabs->tabRect(2).center();
+  QWheelEvent turn(over, tabs->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(tabs, &turn);
+  settle();
+  EXPECT_EQ(pages().currentWidget()->objectName(), "p4");
+  EXPECT_EQ(top().objectName(), "brpr_dati");
+
+  showPage("p2");
+  showPage("p4");
+  EXPECT_EQ(top().objectName(), "brpr_dati");
+  click("grafico");
+  EXPECT_EQ(top().objectName(), "graficob");
 }
 
 TEST_F(BrunaCard, PrintsTheChartAsTextAndStaysOpen) {

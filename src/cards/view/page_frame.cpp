@@ -20,7 +20,8 @@ public:
 
 protected:
   bool event(QEvent* event) override {
-    // A click, a turn of the wheel, an arrow key or an access key: each chooses one tab at most.
+    // A click, an arrow key or an access key: each chooses one tab at most. A turn of the wheel is not a choice: it
+    // runs along the tabs, and would stop at every page that opens a window on its way to the one wanted.
     int clicked = -1;
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
@@ -29,7 +30,6 @@ protected:
           clicked = tabAt(press->position().toPoint());
         break;
       }
-      case QEvent::Wheel:
       case QEvent::KeyPress:
       case QEvent::Shortcut:
         break;

@@ -8,8 +8,9 @@
 namespace vobrant::cards {
 
 /// The pages of a card. A page that is disabled while it is in front stays there, greyed. A page that opens a window
-/// opens it each time the user chooses it: by a click on its tab or on the page, by its access key, by the wheel over
-/// the tabs or by moving along the tabs with the keyboard. Bringing a page to the front from the program opens nothing.
+/// opens it each time the user chooses it: by a click on its tab or on the page, by its access key or by moving along
+/// the tabs with the keyboard. Bringing a page to the front from the program, or by the wheel over the tabs, opens
+/// nothing: the page then shows what opens its window.
 class PageFrame : public QTabWidget {
   Q_OBJECT
 
