@@ -78,36 +78,69 @@ bool placeOne(PopupSpot& popup, const QList<QRect>& avoided, const QRect& area, 
   return false;
 }
 
-/// Tries, for the first `branching` of the `order` given, every free place that one of their shapes and leanings
-/// finds; each of the others then takes the first free place that it finds. Whether all stand clear.
-bool search(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, size_t next, size_t branching,
-            const QList<QRect>& avoided, const QRect& area, int gap) {
-  if (next == order.size())
-    return true;
-  PopupSpot& popup = popups[order[next]];
-  if (next >= branching) {
-    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
-      if (placeOne(popup, avoided, area, gap, lean))
-        return search(popups, order, next + 1, branching, avoided + QList{popup.place}, area, gap);
-    }
-    return false;
+/// Whether each stands within `area` in one of its sizes, clear of `kept` and of the others.
+bool standClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
+  for (const PopupSpot& popup : popups) {
+    if (popup.shape >= popup.sizes.size() || popup.place.size() != popup.sizes[popup.shape] ||
+        !area.contains(popup.place))
+      return false;
   }
-  QList<std::pair<QRect, size_t>> options;
-  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-    for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
-      const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
-      if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
-        options << std::pair{place, shape};
-    }
-  }
-  for (const auto& [place, shape] : options) {
-    popup.place = place;
-    popup.shape = shape;
-    if (search(popups, order, next + 1, branching, avoided + QList{place}, area, gap))
-      return true;
-  }
-  return false;
+  return overlapOf(popups, kept, gap) == 0;
 }
+
+double farnessOf(const std::vector<PopupSpot>& popups) {
+  double farness = 0;
+  for (const PopupSpot& popup : popups)
+    farness += gapBetween(popup.place, popup.anchor);
+  return farness;
+}
+
+/// The arrangement in which every pop-up stands clear and, of those, nearest to its box.
+struct Search {
+  std::vector<PopupSpot>& popups;
+  const std::vector<size_t>& order;
+  size_t branching;
+  const QRect& area;
+  int gap;
+  std::vector<PopupSpot> best{};
+  double bestFarness = std::numeric_limits<double>::max();
+
+  /// Tries, for the first `branching` of the `order`, every free place that one of their shapes and leanings finds;
+  /// each of the others then takes the first free place that it finds. An arrangement that already stands further
+  /// from its boxes than the best one found is given up.
+  void from(size_t next, const QList<QRect>& avoided, double farness) {
+    if (farness >= bestFarness)
+      return;
+    if (next == order.size()) {
+      bestFarness = farness;
+      best = popups;
+      return;
+    }
+    PopupSpot& popup = popups[order[next]];
+    if (next >= branching) {
+      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+        if (placeOne(popup, avoided, area, gap, lean)) {
+          from(next + 1, avoided + QList{popup.place}, farness + gapBetween(popup.place, popup.anchor));
+          return;
+        }
+      }
+      return;
+    }
+    QList<std::pair<QRect, size_t>> options;
+    for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+        const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+        if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
+          options << std::pair{place, shape};
+      }
+    }
+    for (const auto& [place, shape] : options) {
+      popup.place = place;
+      popup.shape = shape;
+      from(next + 1, avoided + QList{place}, farness + gapBetween(place, popup.anchor));
+    }
+  }
+};
 
 /// Places them in the `order` given, each clear of those placed before it.
 void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, const QList<QRect>& kept,
@@ -173,9 +206,20 @@ void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QR
     return areaOf(one) > areaOf(other);
   });
 
-  // The two largest try each of their places, which settles most of the page; the rest take what they leave.
-  if (search(popups, largest, 0, 2, kept, area, gap))
+  // The two largest try each of their places, which settles most of the page; the rest take what they leave. Of the
+  // arrangements that leave every pop-up clear, the one that keeps them nearest to their boxes is taken: the first
+  // one found may send a pop-up across the page, beside a box that is not its own.
+  // Where they stand now is kept unless another arrangement brings them nearer.
+  Search search{popups, largest, 2, area, gap};
+  if (standClear(popups, kept, area, gap)) {
+    search.best = popups;
+    search.bestFarness = farnessOf(popups);
+  }
+  search.from(0, kept, 0);
+  if (!search.best.empty()) {
+    popups = search.best;
     return;
+  }
 
   std::vector<PopupSpot> best = popups;
   double lowest = std::numeric_limits<double>::max();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vobrant::cards {
 namespace {
 
@@ -47,6 +49,18 @@ QList<QRect> namesOf(const TreeLayout& tree) {
   for (const auto& [relative, box] : tree.ancestors)
     names << box;
   return names;
+}
+
+/// How far the pop-ups stand from their boxes, all told.
+double farnessOf(const std::vector<PopupSpot>& popups) {
+  double farness = 0;
+  for (const PopupSpot& popup : popups) {
+    const QRect& place = popup.place;
+    const QRect& box = popup.anchor;
+    farness += std::hypot(std::max({0, box.left() - place.right(), place.left() - box.right()}),
+                          std::max({0, box.top() - place.bottom(), place.top() - box.bottom()}));
+  }
+  return farness;
 }
 
 void expectClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& room,
@@ -117,8 +131,11 @@ TEST(PopupPlace, FindsRoomForAllSevenInEveryWindowAndEveryOrder) {
           placeLast(popups, kept, page.room, gap);
           expectClear(popups, kept, page.room, where);
         }
+        // Placed again all at once, they stand no further from their boxes than when they opened one by one.
+        const double opened = farnessOf(popups);
         placeAll(popups, kept, page.room, gap);
         expectClear(popups, kept, page.room, where + " placed again");
+        EXPECT_LE(farnessOf(popups), opened) << where;
       }
     }
   }

@@ -109,7 +109,7 @@ void PedigreeView::placePopups(bool all) {
   std::vector<PopupSpot> spots;
   for (Relative relative : m_opened) {
     PopupView& popup = *m_popups.at(relative);
-    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry()});
+    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry(), popup.shape()});
   }
   const int gap = theme::scaled(this, 6);
   if (all)

@@ -22,6 +22,7 @@ public:
   /// What it needs in each of its shapes: its figures on long lines, then on shorter ones.
   std::vector<QSize> sizes();
   void setShape(size_t shape);
+  size_t shape() const { return m_shape; }
 
 Q_SIGNALS:
   /// Its figures need another size, as when the window has set them larger or smaller.
