@@ -98,7 +98,7 @@ double farnessOf(const std::vector<PopupSpot>& popups) {
 /// The arrangement in which every pop-up stands clear and, of those, nearest to its box.
 struct Search {
   std::vector<PopupSpot>& popups;
-  const std::vector<size_t>& order;
+  std::vector<size_t> order;
   size_t branching;
   const QRect& area;
   int gap;
@@ -206,16 +206,22 @@ void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QR
     return areaOf(one) > areaOf(other);
   });
 
-  // The two largest try each of their places, which settles most of the page; the rest take what they leave. Of the
+  // The two largest try each of their places, which settles most of the page; the rest take what they leave, in turn
+  // one way and then the other, since the first to take a place may take the only one beside another's box. Of the
   // arrangements that leave every pop-up clear, the one that keeps them nearest to their boxes is taken: the first
-  // one found may send a pop-up across the page, beside a box that is not its own.
-  // Where they stand now is kept unless another arrangement brings them nearer.
-  Search search{popups, largest, 2, area, gap};
+  // one found may send a pop-up across the page, beside a box that is not its own. Where they stand now is kept
+  // unless another arrangement brings them nearer.
+  constexpr size_t branching = 2;
+  Search search{popups, largest, branching, area, gap};
   if (standClear(popups, kept, area, gap)) {
     search.best = popups;
     search.bestFarness = farnessOf(popups);
   }
   search.from(0, kept, 0);
+  if (search.order.size() > branching + 1) {
+    std::reverse(search.order.begin() + branching, search.order.end());
+    search.from(0, kept, 0);
+  }
   if (!search.best.empty()) {
     popups = search.best;
     return;

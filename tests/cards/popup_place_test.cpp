@@ -141,5 +141,28 @@ TEST(PopupPlace, FindsRoomForAllSevenInEveryWindowAndEveryOrder) {
   }
 }
 
+// A pop-up that takes the one place beside another's box, when it has one of its own, sends that other across the page.
+TEST(PopupPlace, LeavesEachGrandsireBesideItsOwnBoxWhereThereIsRoom) {
+  const Page page = pageOf({1280, 720}, 68);
+  const QList<QRect> kept = namesOf(page.tree) << page.tree.facts;
+  const int gap = qRound(6 * page.scale);
+  // One of the grandsires has a longer name, and so a wider pop-up, which changes the order in which they are placed.
+  for (const Relative wider : {sireSire, sireDamSire, damSire, damDamSire}) {
+    std::vector<PopupSpot> popups;
+    for (const Relative relative : {sire, sireSire, sireDamSire, damSire, damDamSire, dam, damDam}) {
+      std::vector<QSize> sizes;
+      for (const QSize size : designSizes(relative))
+        sizes.push_back(size * page.scale + QSize(relative == wider ? 4 : 0, 0));
+      popups.push_back({.sizes = sizes, .anchor = page.tree.ancestors.at(relative)});
+      placeLast(popups, kept, page.room, gap);
+    }
+    placeAll(popups, kept, page.room, gap);
+    expectClear(popups, kept, page.room, "");
+    // In the order opened: the four after the sire.
+    for (size_t grandsire = 1; grandsire <= 4; ++grandsire)
+      EXPECT_LE(farnessOf({popups[grandsire]}), 2 * gap) << grandsire << " beside the wider " << int(wider);
+  }
+}
+
 }  // namespace
 }  // namespace vobrant::cards
