@@ -65,6 +65,20 @@ TEST_F(IndexBuilders, RankTheViewAndKeepTheLastRanking) {
   }
 }
 
+// A click on Elabora leaves the focus in the weight just typed; the keyboard still reaches the button and presses it.
+TEST_F(IndexBuilders, TheKeyboardReachesAndPressesElabora) {
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    open(List::frpr);
+    type("AL", "0,5");
+    for (int tabs = 0; tabs < 40 && application().window().focusWidget() != &control("og01"); ++tabs)
+      press(Qt::Key_Tab);
+    ASSERT_EQ(application().window().focusWidget(), &control("og01")) << key;
+    press(key);
+    EXPECT_THAT(cells("Grid1", 1), ElementsAre("BORA", "CIELO", "ALBA")) << key;
+    click("og04");
+  }
+}
+
 TEST_F(IndexBuilders, RankWhatAFilterHasLeftInTheBrowser) {
   loadSample(workspace(), Breed::bruna, 60);
   const int expected = database().count(bullLayout(List::brpr), where("kcas").is("BB") && where("prot_p").isAbove(0));

@@ -8,7 +8,8 @@
 namespace vobrant {
 namespace {
 
-std::vector<Record> ranked(const CustomIndex& index, WeightValues changed, const std::vector<Assignments>& bulls) {
+std::vector<Record> ranked(const CustomIndex& index, WeightValues changed, const std::vector<Assignments>& bulls,
+                           const Condition& filter = {}) {
   static const QTemporaryDir folder;
   Workspace workspace(folder.path());
   const Layout& table = bullLayout(index.list);
@@ -17,7 +18,7 @@ std::vector<Record> ranked(const CustomIndex& index, WeightValues changed, const
       append(Record(table, bull));
   });
   VistaLista view(workspace.database(), index.list);
-  view.setOrder({ascending("n_ilq")});
+  view.define({.filter = filter, .order = {ascending("n_ilq")}});
 
   changed.merge(index.standardWeights());
   Ranking ranking(workspace, index);
@@ -110,6 +111,19 @@ TEST(Ranking, KeepsTheOrderOfTheViewAmongEqualWholeIndexes) {
     EXPECT_EQ(rows[place].number("prog"), place + 1);
     EXPECT_EQ(rows[place].number("prog_olf"), place == 0 ? 40 : place);
   }
+}
+
+// A filter may leave a few bulls whose ids lie far apart; they too keep the view's order.
+TEST(Ranking, KeepsTheOrderOfTheViewWhenItsIdsLieFarApart) {
+  std::vector<Assignments> bulls;
+  for (int read = 1500; read >= 1; --read)
+    bulls.push_back({{"n_ilq", read}, {"ilqm", 900}});
+  const auto rows =
+      ranked(customPft(), {}, bulls, where("n_ilq").is(1) || where("n_ilq").is(750) || where("n_ilq").is(1500));
+  QStringList places;
+  for (const Record& row : rows)
+    places << row.text("prog") + ':' + row.text("prog_olf");
+  EXPECT_EQ(places, (QStringList{"1:1", "2:750", "3:1500"}));
 }
 
 }  // namespace
