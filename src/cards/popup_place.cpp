@@ -1,6 +1,7 @@
 #include "cards/popup_place.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -8,6 +9,9 @@
 
 namespace vobrant::cards {
 namespace {
+
+/// The ways to give way, in the order in which they are tried.
+constexpr std::array leanings{Lean::centre, Lean::outward, Lean::left, Lean::right};
 
 double coveredArea(const QRect& place, const QList<QRect>& kept, int gap) {
   double area = 0;
@@ -118,7 +122,7 @@ struct Search {
     }
     PopupSpot& popup = popups[order[next]];
     if (next >= branching) {
-      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      for (Lean lean : leanings) {
         if (placeOne(popup, avoided, area, gap, lean)) {
           from(next + 1, avoided + QList{popup.place}, farness + gapBetween(popup.place, popup.anchor));
           return;
@@ -128,7 +132,7 @@ struct Search {
     }
     QList<std::pair<QRect, size_t>> options;
     for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      for (Lean lean : leanings) {
         const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
         if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
           options << std::pair{place, shape};
@@ -186,7 +190,7 @@ void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const Q
     return;
   const QList<QRect> avoided = kept + placesOf(popups, popups.size() - 1);
   PopupSpot& last = popups.back();
-  for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+  for (Lean lean : leanings) {
     if (placeOne(last, avoided, area, gap, lean))
       return;
   }
@@ -233,7 +237,7 @@ void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QR
     for (size_t first = 0; first < base.size(); ++first) {
       std::vector<size_t> order = base;
       std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
-      for (Lean lean : {Lean::centre, Lean::outward, Lean::left, Lean::right}) {
+      for (Lean lean : leanings) {
         placeInTurn(popups, order, kept, area, gap, lean);
         const double overlap = overlapOf(popups, kept, gap);
         if (overlap == 0)

@@ -30,9 +30,9 @@ QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, cons
 /// stand, unless it would cover one of them or of `kept`: then all are placed again, as `placeAll` does.
 void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
 
-/// Places every one of `popups` anew, so that none covers another or one of `kept`. Each in turn takes the free place
-/// nearest to its box, in the first of its sizes that has one; of the ways to take turns and to give way, the first
-/// that leaves every one free is taken, and without one, the way that covers least.
+/// Places every one of `popups` anew, so that none covers another or one of `kept`. Of the arrangements that leave
+/// every one free, the one that keeps them nearest to their boxes is taken, and where they stand now is kept unless
+/// another brings them nearer; without a free arrangement, the one that covers least.
 void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
 
 }  // namespace vobrant::cards
