@@ -128,7 +128,7 @@ void PedigreeView::hidePopups() {
     popup->hide();
 }
 
-TreeLayout PedigreeView::layout() const {
+TreeLayout PedigreeView::places() const {
   return treeLayout(contentsRect(), {.ancestor = m_boxes.at(Relative::sire)->sizeHint().height(),
                                      .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
                                      .facts = m_facts->sizeHint().height(),
@@ -136,7 +136,7 @@ TreeLayout PedigreeView::layout() const {
 }
 
 void PedigreeView::resizeEvent(QResizeEvent* /*event*/) {
-  const TreeLayout tree = layout();
+  const TreeLayout tree = places();
   for (const auto& [relative, box] : m_boxes)
     box->setGeometry(tree.ancestors.at(relative));
   m_bull->setGeometry(tree.bull);
@@ -148,7 +148,7 @@ void PedigreeView::resizeEvent(QResizeEvent* /*event*/) {
 void PedigreeView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   const auto box = [this](Relative relative) { return m_boxes[relative]->geometry(); };
-  const TreeLayout tree = layout();
+  const TreeLayout tree = places();
   const QRect sireDam = tree.sireDam;
 
   QPainterPath branches;

@@ -32,7 +32,8 @@ private:
   void placePopups(bool all);
   void hidePopups();
   QString placeOf(Relative relative) const;
-  TreeLayout layout() const;
+  /// Where the parts of the tree stand at the present size.
+  TreeLayout places() const;
 
   Pedigree m_pedigree;
   Binder& m_binder;
