@@ -56,7 +56,9 @@ std::optional<double> wholeNumber(std::basic_string_view<Char> text) {
 }
 
 std::u16string_view unitsOf(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())};
+  // A view, for `QString::utf16` would copy a text that does not own its characters.
+  const QStringView units(text);
+  return {units.utf16(), static_cast<size_t>(units.size())};
 }
 
 }  // namespace
