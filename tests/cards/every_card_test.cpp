@@ -4,8 +4,11 @@
 #include "support/pdf.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <map>
 
 namespace vobrant::cards {
 namespace {
@@ -60,6 +63,34 @@ TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
     openCard(GetParam());
     for (int bulls = 0; bulls < 5; ++bulls, next())
       turnPages();
+  }
+}
+
+// Alt and a letter brings one tab to the front or presses one button: no other tab, nor a button of the header or of
+// the page in front, may answer to the same letter, whichever tabs the bull enables.
+TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
+  const auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
+  for (const Language language : allLanguages) {
+    storeLanguage(database(), language);
+    openCard(GetParam());
+    std::map<QString, QString> fixedKeys;
+    const auto add = [&](std::map<QString, QString>& keys, const QString& text) {
+      if (const QString key = keyOf(text); !key.isEmpty()) {
+        const auto [found, isNew] = keys.emplace(key, text);
+        EXPECT_TRUE(isNew) << key << ": " << found->second << " and " << text << " in " << codeOf(language);
+      }
+    };
+    for (int index = 0; index < pages().count(); ++index)
+      add(fixedKeys, pages().tabText(index));
+    for (const auto* button : top().findChildren<QAbstractButton*>()) {
+      if (!pages().isAncestorOf(button))
+        add(fixedKeys, button->text());
+    }
+    for (int index = 0; index < pages().count(); ++index) {
+      std::map<QString, QString> keys = fixedKeys;
+      for (const auto* button : pages().widget(index)->findChildren<QAbstractButton*>())
+        add(keys, button->text());
+    }
   }
 }
 

@@ -116,6 +116,17 @@ TEST_F(JerseyCard, TranslatesManagementAndContributionsOnThePedigreeCardOnly) {
   }
 }
 
+// The proven card's tabs "G&estionale" and "&Contributo IGV/IGT" are Italian in every language.
+TEST_F(JerseyCard, KeysItsTypeTabApartFromTheItalianTabsYetHeadsTheReportAsFrisonaDoes) {
+  for (const auto& [language, tab, heading] :
+       {std::tuple{Language::en, "Co&nformation", "CONFORMATION"}, {Language::de, "E&xterieur", "EXTERIEUR"}}) {
+    storeLanguage(database(), language);
+    openCard(List::jepr);
+    EXPECT_EQ(pages().tabText(1), tab);
+    EXPECT_EQ(valuesOf(List::jepr, {}).value("cmorfologia").toString(), heading);
+  }
+}
+
 TEST_F(JerseyCard, StaysOpenAfterPrintingTheContributionsAndTheCalvingClass) {
   addBull(List::jepe, {{"m_sogg", "YOUNG"},
                        {"orig_p", "IT"},

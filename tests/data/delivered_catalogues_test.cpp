@@ -71,6 +71,24 @@ TEST_P(DeliveredCatalogue, NamesEveryFieldWholeInAConditionAndInAPrintColumn) {
   }
 }
 
+// A custom order adds a column under its field's short heading, which must tell that field from every other one that
+// the same browser offers. The Pezzata Rossa browsers show the Italian heading in every language.
+TEST_P(DeliveredCatalogue, GivesTheFieldsOfferedForACustomOrderHeadingsOfTheirOwn) {
+  for (const Field& flag : catalogueLayout(GetParam()).fields()) {
+    if (!flag.name.startsWith("crea"))
+      continue;
+    for (Language language : allLanguages) {
+      std::map<QString, QString> headings;
+      for (const CatalogueRow& row : offeredFields()) {
+        if (!row.isMarked(flag.name))
+          continue;
+        const auto [found, isNew] = headings.emplace(row.shortHeading(language), row.campo());
+        EXPECT_TRUE(isNew) << flag.name << ' ' << found->first << ": " << found->second << " and " << row.campo();
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveredCatalogue, testing::ValuesIn(allBreeds),
                          [](const auto& test) { return nameOf(test.param).toStdString(); });
 

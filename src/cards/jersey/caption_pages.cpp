@@ -57,7 +57,7 @@ Page managementPage(ListKind kind) {
                    {caption("o61", "Perc.Figlie El.").reportedAs("cfiglie_e")},
                }};
   if (kind == ListKind::pedigree) {
-    const std::map<QString, Label> classes{{"F", codeLabel("dp1")}, {"M", codeLabel("dp2")}, {"D", codeLabel("dp3")}};
+    const std::map<QString, Label> classes{{"F", ownLabel("dp1")}, {"M", ownLabel("dp2")}, {"D", ownLabel("dp3")}};
     traits.rows.front().emplace_back(Figure::coded("clapar", "clapar", classes));
   }
   return {"p5", caption("p05", "G\\<estionale"), traits, never};

@@ -11,7 +11,7 @@ using namespace jersey;
 namespace {
 
 void prepareJerseypr(ReportValues& values, const Bull& bull) {
-  values.insert(frisona::reportTexts(bull, codeLabel));
+  values.insert(frisona::reportTexts(bull, ownLabel));
   values.insert(frisona::productionContributions(bull));
   values["status"] = frisona::statusLine(values, bull);
   values["italianProof"] = hasItalianProof(bull);
@@ -27,9 +27,9 @@ void prepareJerseype(ReportValues& values, const Bull& bull) {
 
 Card jerseyCard(List list) {
   const ListKind kind = kindOf(list);
-  const Figure state = Figure::coded("Text13", "stato", {{"IS", codeLabel("a3")}, {"PR", codeLabel("a4")}});
+  const Figure state = Figure::coded("Text13", "stato", {{"IS", ownLabel("a3")}, {"PR", ownLabel("a4")}});
   Card card = blankCard(list, label);
-  card.header = {headerFacts(label), {state, Figure::text("Text10", frisona::activityText), semenText(codeLabel)}};
+  card.header = {headerFacts(label), {state, Figure::text("Text10", frisona::activityText), semenText(ownLabel)}};
   card.pages = {productionPage(), morphologyPage(), pedigreePage(kind), managementPage(kind), contributionsPage(kind)};
   card.previewTip = label("i02");
   card.printTip = label("i03");

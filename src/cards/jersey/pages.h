@@ -4,9 +4,10 @@
 
 namespace vobrant::cards::jersey {
 
-/// The Jersey dictionary holds most texts under the Frisona card's keys, and the wording of codes under its own.
+/// The Jersey dictionary holds most texts under the Frisona card's keys, and under its own the wording of codes and
+/// the captions that the Jersey cards need otherwise.
 using frisona::label;
-inline constexpr KeyFamily codeLabel{"jepr_dati"};
+inline constexpr KeyFamily ownLabel{"jepr_dati"};
 
 Page productionPage();
 Page morphologyPage();

@@ -63,7 +63,11 @@ Page productionPage() {
 Page morphologyPage() {
   Profile profile = deviationProfile(label, frisona::linearTraits());
   profile.look = lookWithRedPoles;
-  return frisona::morphologyPage(ListKind::proven, std::move(profile), {Illustration{"jersey.jpg"}, 9});
+  Page page = frisona::morphologyPage(ListKind::proven, std::move(profile), {Illustration{"jersey.jpg"}, 9});
+  // The proven card words two of its tabs in Italian whatever the language, and its access keys stay free of theirs.
+  // The Frisona caption still heads the report and the dam pop-ups, which need its access mark in front.
+  page.caption = ownLabel("p03", "\\<Morfologia");
+  return page;
 }
 
 Page pedigreePage(ListKind kind) {
