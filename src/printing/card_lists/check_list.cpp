@@ -20,15 +20,10 @@ CheckList::CheckList(Shell& shell, VistaLista& view, ListOpener& opener, CheckPr
   setDesignSize({1160, 640});
   body()->addLayout(column({{m_grid, 1}, makeDetailStrip(view, workspace()), makeButtons(texts)}));
   carica_etichette(*this, texts, {"brpro", 1, 4, CaptionRun::Target::captionAndTip});
-
-  ListContext& context = opener.context();
-  context.numerotori = workspace().database().count(view.layout());
-  context.cTrova.clear();
-  context.cFiltro.clear();
-  if (!m_profile.caption)
-    context.cTitolo = listTitle(breed, view.list());
 }
 
+// The list context stays as the browser left it: its caption names the filter in force and counts its bulls, and the
+// browser shows the same caption again over the same view.
 void CheckList::activated() {
   setCaption(m_profile.caption.value_or(plainCaption(m_opener.context(), workspace().formats())));
   m_grid->setFocus();
