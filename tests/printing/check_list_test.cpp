@@ -98,6 +98,32 @@ TEST_F(CheckListTest, TicksCoverTheViewOutliveAPrintAndEndWithTheScreen) {
   }
 }
 
+// A release may give one code to two bulls: here DUNA shares the code of CIELO, who is stored before him.
+TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
+  for (const List list : listsOf(Breed::bruna)) {
+    open(list);
+    database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
+    m_view->first();
+    const auto ticked = [&] {
+      QStringList names;
+      for (int row = 0; row < rows().rowCount(); ++row) {
+        if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+          names << rows().index(row, 0).siblingAtColumn(list == List::brpr ? 3 : 2).data().toString().trimmed();
+      }
+      return names;
+    };
+    clickCell("grid1", 3, 0);
+    EXPECT_THAT(ticked(), ElementsAre("DUNA")) << nameOf(list);
+    EXPECT_THAT(print(), ElementsAre(AllOf(HasText("DUNA"), Not(HasText("CIELO"))))) << nameOf(list);
+
+    database().update(bullLayout(list), {{"latte", 900}}, where("nome_sog_c").is("ALBA"));
+    m_view->first();
+    EXPECT_THAT(ticked(), ElementsAre("CIELO")) << nameOf(list) << ", after another release";
+    EXPECT_THAT(print(), ElementsAre(AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
+    click("og10");
+  }
+}
+
 TEST_F(CheckListTest, ProvenListHasItsOwnCaptionAndMarksTheNewBulls) {
   open(List::brpr);
   EXPECT_EQ(top().caption(), "Stampa Scheda Toro");
