@@ -55,21 +55,39 @@ Condition nameOrCodeContains(const QString& text) {
   return where("nome_sog_l").contains(text) || where("m_sogg").contains(text);
 }
 
-std::vector<RowId> searchBulls(Database& database, const SearchProfile& profile, const QString& text) {
+std::vector<FoundBull> searchBulls(Database& database, const SearchProfile& profile, const QString& text) {
   QStringList fields;
   for (const SearchProfile::Column& column : profile.columns)
     fields << column.field;
+  if (!fields.contains("m_sogg"))
+    fields << "m_sogg";
 
-  std::vector<RowId> found;
+  std::vector<FoundBull> found;
   database.snapshot([&] {
     database.createTable(cercatoroLayout(), Database::Sharing::thisCopy);
     if (text.isEmpty())
       return;
+    std::vector<Record> rows;
+    std::vector<FoundBull> sources;
     for (List list : {provenListOf(profile.breed), pedigreeListOf(profile.breed)}) {
-      database.copy(bullLayout(list), nameOrCodeContains(text), fields, cercatoroLayout(),
-                    {{"tipo", profile.opensCards ? codeOf(list) : QString()}});
+      const std::int64_t revision = database.revision(bullLayout(list));
+      database.forEach(bullLayout(list), {.where = nameOrCodeContains(text), .fields = fields},
+                       [&](const Record& bull) {
+                         rows.push_back(bull.as(cercatoroLayout()));
+                         rows.back().set("tipo", profile.opensCards ? codeOf(list) : QString());
+                         sources.push_back({.list = list, .bull = {bull.id(), revision, bull.text("m_sogg")}});
+                       });
     }
-    found = database.ids(cercatoroLayout(), {.order = {descending("nascita")}});
+    database.insert(rows);
+    // A new table numbers its rows in the order in which they come, so its ids pair off with the bulls.
+    std::map<RowId, FoundBull> byRow;
+    size_t appended = 0;
+    for (const RowId row : database.ids(cercatoroLayout(), {})) {
+      FoundBull& source = byRow[row] = sources.at(appended++);
+      source.row = row;
+    }
+    for (const RowId row : database.ids(cercatoroLayout(), {.order = {descending("nascita")}}))
+      found.push_back(byRow.at(row));
   });
   return found;
 }

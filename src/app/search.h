@@ -2,6 +2,7 @@
 
 #include "data/catalogues.h"
 #include "lists/grid_column.h"
+#include "lists/vista_lista.h"
 
 namespace vobrant {
 
@@ -31,7 +32,14 @@ const Layout& cercatoroLayout();
 /// The bulls whose long name or code contains the text.
 Condition nameOrCodeContains(const QString& text);
 
+/// A row of `cercatoro`, and the bull that it was taken from. A release may give one code to two bulls.
+struct FoundBull {
+  RowId row = 0;
+  List list = List::frpr;
+  VistaLista::Mark bull;
+};
+
 /// Makes `cercatoro` anew with the matching bulls, none for the empty text, and gives its rows youngest bull first.
-std::vector<RowId> searchBulls(Database& database, const SearchProfile& profile, const QString& text);
+std::vector<FoundBull> searchBulls(Database& database, const SearchProfile& profile, const QString& text);
 
 }  // namespace vobrant

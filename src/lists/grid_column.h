@@ -3,9 +3,10 @@
 #include "data/dictionary.h"
 
 #include <QColor>
-#include <QSet>
 
 namespace vobrant {
+
+class Ticks;
 
 /// The picture of a cell; none when its name is empty.
 struct CellIcon {
@@ -34,8 +35,8 @@ struct GridColumn {
 
   /// Shows a picture in place of the field.
   CellIcon (*icon)(const Record& bull) = nullptr;
-  /// Shows a tick box in place of the field, and keeps the field's text in this set while it is ticked.
-  QSet<QString>* ticks = nullptr;
+  /// Shows a tick box in place of the field.
+  Ticks* ticks = nullptr;
 
   bool showsField() const { return !icon && !ticks; }
 };
@@ -46,9 +47,9 @@ inline GridColumn iconColumn(QString field, CellIcon (*icon)(const Record&), Cap
   return {.field = std::move(field), .header = std::move(header), .width = 28, .opensCard = false, .icon = icon};
 }
 
-/// Ticks bulls by their codes. The set must outlive the grid.
-inline GridColumn tickColumn(QSet<QString>& codes, Caption header = {}) {
-  return {.field = "m_sogg", .header = std::move(header), .width = 28, .opensCard = false, .ticks = &codes};
+/// The ticks must outlive the grid.
+inline GridColumn tickColumn(Ticks& ticks, Caption header = {}) {
+  return {.field = "m_sogg", .header = std::move(header), .width = 28, .opensCard = false, .ticks = &ticks};
 }
 
 /// The first column that shows the field, which must be among them.

@@ -1,5 +1,6 @@
 #include "lists/record_grid.h"
 
+#include "lists/ticks.h"
 #include "ui/theme.h"
 
 #include <QHeaderView>
@@ -162,9 +163,8 @@ void RecordGrid::scrollContentsBy(int dx, int dy) {
 }
 
 void RecordGrid::toggleTick(int row, const GridColumn& column) {
-  const Record* bull = m_model->record(row);
-  if (bull && !column.ticks->remove(bull->text(column.field)))
-    column.ticks->insert(bull->text(column.field));
+  if (const Record* bull = m_model->record(row))
+    column.ticks->toggle(*bull);
   viewport()->update();
 }
 

@@ -1,6 +1,7 @@
 #include "lists/record_model.h"
 
 #include "base/failure.h"
+#include "lists/ticks.h"
 
 #include <QTimer>
 
@@ -92,7 +93,7 @@ QVariant RecordModel::data(const QModelIndex& index, int role) const {
 
 QVariant RecordModel::content(const GridColumn& column, const Record& bull, int role) const {
   if (column.ticks && role == Qt::CheckStateRole)
-    return column.ticks->contains(bull.text(column.field)) ? Qt::Checked : Qt::Unchecked;
+    return column.ticks->contains(bull) ? Qt::Checked : Qt::Unchecked;
   if (column.showsField() && role == Qt::DisplayRole)
     return bull.shown(column.field, m_shell.workspace.formats(), column.mask);
   const CellIcon icon = column.icon ? column.icon(bull) : CellIcon();

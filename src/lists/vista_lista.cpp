@@ -66,15 +66,30 @@ bool VistaLista::goToBull(const QString& code) {
 }
 
 std::optional<VistaLista::Mark> VistaLista::mark() const {
-  if (!current())
-    return std::nullopt;
-  return Mark{.id = current()->id(), .revision = m_state.revision.value_or(0), .code = current()->text("m_sogg")};
+  return current() ? std::optional(markOf(*current())) : std::nullopt;
+}
+
+VistaLista::Mark VistaLista::markOf(const Record& bull) const {
+  return {.id = bull.id(), .revision = m_state.revision.value_or(0), .code = bull.text("m_sogg")};
 }
 
 bool VistaLista::goTo(const Mark& mark) {
   bool found = false;
-  read([&] { found = select(mark); });
+  read([&] {
+    if (const auto here = carried(mark)) {
+      place(std::move(m_database.rowsById(layout(), std::span(&here->id, 1)).front()));
+      found = true;
+    }
+  });
   return found;
+}
+
+std::optional<VistaLista::Mark> VistaLista::carried(const Mark& mark) const {
+  // Within one release no row goes away.
+  if (m_state.revision && mark.revision == *m_state.revision)
+    return mark;
+  const auto namesake = m_database.first(layout(), where("m_sogg").is(mark.code));
+  return namesake ? std::optional(markOf(*namesake)) : std::nullopt;
 }
 
 void VistaLista::last() {
@@ -206,14 +221,6 @@ bool VistaLista::select(const QString& code) {
   if (!bull)
     return false;
   place(std::move(*bull));
-  return true;
-}
-
-bool VistaLista::select(const Mark& mark) {
-  if (mark.revision != m_state.revision)
-    return select(mark.code);
-  // Within one release no row goes away.
-  place(std::move(m_database.rowsById(layout(), std::span(&mark.id, 1)).front()));
   return true;
 }
 

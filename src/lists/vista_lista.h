@@ -25,6 +25,7 @@ public:
     QString code;
 
     bool operator==(const Mark&) const = default;
+    friend size_t qHash(const Mark& mark, size_t seed = 0) { return qHashMulti(seed, mark.id, mark.revision); }
   };
 
   struct Definition {
@@ -60,9 +61,14 @@ public:
   bool goToBull(const QString& code);
   /// The current bull's mark; none without a current bull.
   std::optional<Mark> mark() const;
+  /// The mark of a bull of the release that the view shows, as its pages and walks give them.
+  Mark markOf(const Record& bull) const;
   /// The marked bull, in the whole list: its own row while the release is the one it was marked in, else the first
   /// bull of its code. When the list has neither, gives false and changes nothing.
   bool goTo(const Mark& mark);
+  /// The mark of the bull that `goTo` finds, in the release that the view shows; none when the list has no such bull.
+  /// Ask for it within `read`, so that the release cannot change before the mark is used.
+  std::optional<Mark> carried(const Mark& mark) const;
   void first() { goTo(0); }
   void last();
   /// These stop at the ends. From no position previous goes to the last bull; next goes to the first when the current
@@ -106,7 +112,6 @@ private:
   void renew();
   void select(int position);
   bool select(const QString& code);
-  bool select(const Mark& mark);
   void place(Record bull);
 
   const Database& m_database;

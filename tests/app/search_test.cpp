@@ -59,5 +59,23 @@ TEST_F(Search, OpensTheCardOfAFrisonaBullThatIsStillInItsList) {
   EXPECT_EQ(top().objectName(), "titolo");
 }
 
+// A release may give one code to two bulls, here PRIMO and SECONDO, who is the elder and stored after him.
+TEST_F(Search, OpensTheCardOfTheRowChosenWhileTheReleaseIsTheSame) {
+  addBulls(List::frpr, List::frpe, List::frni);
+  database().update(bullLayout(List::frpr), {{"nome_sog_l", "PRIMO"}}, where("m_sogg").is("IT772"));
+  addBull(List::frpr, {{"m_sogg", "IT772"}, {"nome_sog_l", "SECONDO"}, {"nascita", QDate(2009, 5, 1)}});
+  search(*this, List::frpr, "IT772");
+  EXPECT_EQ(cells("grid1", 1), (QStringList{"PRIMO", "SECONDO"}));
+  clickCell("grid1", 1, 1);
+  click("command1");
+  EXPECT_EQ(text("Text2"), "SECONDO");
+  top().dismiss();
+  settle();
+
+  database().update(bullLayout(List::frpr), {{"latte", 900}}, where("m_sogg").is("IT1"));
+  click("command1");
+  EXPECT_EQ(text("Text2"), "PRIMO") << "after another release, the first bull of the code";
+}
+
 }  // namespace
 }  // namespace vobrant

@@ -222,7 +222,7 @@ TEST_F(BrunaCard, ChartsTheIteOnceEachTimeItsTabIsChosen) {
 }
 
 // A wheel turn runs along the tabs, and would stop at the chart on its way to the page after it: it only shows the
-// page, whose button opens the chart.
+// page, whose button and access key open the chart.
 TEST_F(BrunaCard, OpensNoChartWhenItsPageComesForwardWithoutBeingChosen) {
   addBull(List::brpr, {{"m_sogg", "IT1"}, {"ilqm", 1234}});
   openCard(List::brpr);
@@ -234,6 +234,9 @@ TEST_F(BrunaCard, OpensNoChartWhenItsPageComesForwardWithoutBeingChosen) {
   settle();
   EXPECT_EQ(pages().currentWidget()->objectName(), "p4");
   EXPECT_EQ(top().objectName(), "brpr_dati");
+  press(Qt::Key_S, Qt::AltModifier);
+  ASSERT_EQ(top().objectName(), "graficob") << "its access key, with the page in front";
+  click("og5");
 
   showPage("p2");
   showPage("p4");

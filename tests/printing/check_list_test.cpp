@@ -1,4 +1,5 @@
 #include "cups_server.h"
+#include "data/catalogues.h"
 #include "lists/record_grid.h"
 #include "support/pdf.h"
 #include "support/program_test.h"
@@ -13,17 +14,23 @@ using testing::Not;
 
 class CheckListTest : public ProgramTest {
 protected:
-  /// On a view of ALBA, BORA, CIELO and DUNA, in that order and standing on BORA; FUORI is filtered out.
-  void open(List list) {
+  /// ALBA, BORA, CIELO and DUNA, placed 1 to 4 and milking 1100 to 1400 kg; FUORI, placed nowhere, 1000 kg.
+  void addBulls(List list) {
     database().remove(bullLayout(list));
     for (const auto& [name, place] : {std::pair{"CIELO", 3}, {"FUORI", 0}, {"DUNA", 4}, {"ALBA", 1}, {"BORA", 2}}) {
       addBull(list, {{"m_sogg", QString("IT%1").arg(place)},
                      {"nome_sog_c", name},
                      {"nome_sog_l", name},
                      {"n_ilq", place},
+                     {"latte", 1000 + 100 * place},
                      {"orig_p", "EXT"},
                      {"igt_p", "  112"}});
     }
+  }
+
+  /// On a view of ALBA, BORA, CIELO and DUNA, in that order and standing on BORA; FUORI is filtered out.
+  void open(List list) {
+    addBulls(list);
     m_view.emplace(database(), list);
     m_view->define({.filter = where("n_ilq").isAbove(0), .order = {ascending("n_ilq")}});
     m_view->goTo(1);
@@ -40,6 +47,11 @@ protected:
   const RecordModel& rows() { return control<RecordGrid>("grid1").records(); }
   QString header(int column) { return rows().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
   QString current() { return m_view->current()->text("nome_sog_c"); }
+  QString names(const QString& grid) {
+    const GridColumns& columns = control<RecordGrid>(grid).records().columns();
+    const auto place = std::ranges::find(columns, QString("nome_sog_c"), &GridColumn::field) - columns.begin();
+    return cells(grid, static_cast<int>(place)).join(' ');
+  }
 
   static QStringList textsOf(const QStringList& jobs) {
     QStringList texts;
@@ -86,11 +98,35 @@ TEST_F(CheckListTest, TicksCoverTheViewOutliveAPrintAndEndWithTheScreen) {
   }
 }
 
-TEST_F(CheckListTest, ProvenListKeepsTheTitleAndMarksTheNewBulls) {
+// A release may give one code to two bulls: here DUNA shares the code of CIELO, who is stored before him.
+TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
+  for (const List list : listsOf(Breed::bruna)) {
+    open(list);
+    database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
+    m_view->first();
+    const auto ticked = [&] {
+      QStringList names;
+      for (int row = 0; row < rows().rowCount(); ++row) {
+        if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+          names << rows().index(row, 0).siblingAtColumn(list == List::brpr ? 3 : 2).data().toString().trimmed();
+      }
+      return names;
+    };
+    clickCell("grid1", 3, 0);
+    EXPECT_THAT(ticked(), ElementsAre("DUNA")) << nameOf(list);
+    EXPECT_THAT(print(), ElementsAre(AllOf(HasText("DUNA"), Not(HasText("CIELO"))))) << nameOf(list);
+
+    database().update(bullLayout(list), {{"latte", 900}}, where("nome_sog_c").is("ALBA"));
+    m_view->first();
+    EXPECT_THAT(ticked(), ElementsAre("CIELO")) << nameOf(list) << ", after another release";
+    EXPECT_THAT(print(), ElementsAre(AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
+    click("og10");
+  }
+}
+
+TEST_F(CheckListTest, ProvenListHasItsOwnCaptionAndMarksTheNewBulls) {
   open(List::brpr);
   EXPECT_EQ(top().caption(), "Stampa Scheda Toro");
-  EXPECT_EQ(context().cTitolo + context().cFiltro + context().cTrova, "Tori");
-  EXPECT_EQ(context().numerotori, 5);
   click("og10");
 
   const QDate latest(2018, 12, 1);
@@ -106,11 +142,10 @@ TEST_F(CheckListTest, ProvenListKeepsTheTitleAndMarksTheNewBulls) {
   EXPECT_EQ(screenNames().last(), "legenda");
 }
 
-TEST_F(CheckListTest, OtherListsBuildTheirCaptionAndHeadEachColumnForItsField) {
-  database().update(breedRecordLayout(Breed::bruna), {{"tit_it", "BRUNA"}, {"ni_it", "Altri"}, {"per_it", "2018"}});
+TEST_F(CheckListTest, OtherListsShowTheListContextAndHeadEachColumnForItsField) {
   const Dictionary texts = workspace().dictionary(Breed::bruna);
   open(List::brni);
-  EXPECT_EQ(top().caption(), "BRUNA - Altri - 2018 -  n.5");
+  EXPECT_EQ(top().caption(), "Tori - Filtro: X n.4");
   EXPECT_EQ(cells("grid1", 12).first(), "EXT");
   EXPECT_THAT((QStringList{header(0), header(12), header(14)}),
               ElementsAre(texts.text("brprg04"), texts.text("brpro01"), texts.text("brprg15")));
@@ -146,18 +181,49 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
   }
 }
 
-TEST_F(CheckListTest, TheBrowserComesBackOnItsFirstBullAndCountsTheWholeList) {
-  open(List::brpe);
-  click("og10");
-  application().wiring().openBrowser(List::brpe);
-  settle();
-  context().cFiltro = "Filtro: X";
-  context().numerotori = 1;
-  click("fine");
-  click("og16");
-  click("og10");
-  EXPECT_THAT(top().caption(), HasText(" -  n.5"));
-  EXPECT_EQ(control<RecordGrid>("Grid1").currentIndex().row(), 0);
+// A filter names itself and counts its bulls in the browser's caption, and a find narrows the view under it. The
+// card-printing list shows that view and leaves it, and the caption, as they were.
+TEST_F(CheckListTest, TheBrowserKeepsItsFilterCountAndViewAndComesBackOnItsFirstBull) {
+  const Catalogue catalogue = readCatalogue(database(), Breed::bruna);
+  const int milk = static_cast<int>(std::ranges::find(catalogue, "latte", &CatalogueRow::campo) - catalogue.begin());
+  const auto find = [this](const char* button, const char* sought) {
+    click(button);
+    type("text1", sought);
+    click("og02");
+  };
+  struct Case {
+    List list;
+    std::function<void()> find;
+    const char* view;
+  };
+  for (const auto& [list, findAfterTheFilter, view] : {Case{List::brpr, [] {}, "BORA CIELO DUNA"},
+                                                       {List::brpe, [&] { find("og06", "C"); }, "CIELO"},
+                                                       {List::brni, [&] { find("og12", "IT4"); }, "DUNA"}}) {
+    addBulls(list);
+    goHome();
+    application().wiring().openBrowser(list);
+    settle();
+    click("og08");
+    doubleClickCell("catalogue", milk);
+    click("greater");
+    write("1150");
+    type("title", "alti");
+    click("i03");
+    findAfterTheFilter();
+    const QString caption = top().caption();
+    ASSERT_THAT(caption, HasText(" - Filtro: ALTI n.3")) << nameOf(list);
+    const QString sought = context().cTrova;
+    click("fine");
+
+    click("og16");
+    EXPECT_EQ(names("grid1"), view) << nameOf(list);
+    EXPECT_EQ(top().caption(), list == List::brpr ? "Stampa Scheda Toro" : caption);
+    click("og10");
+    EXPECT_EQ(top().caption(), caption);
+    EXPECT_EQ(context().cTrova, sought) << nameOf(list);
+    EXPECT_EQ(names("Grid1"), view) << nameOf(list);
+    EXPECT_EQ(control<RecordGrid>("Grid1").currentIndex().row(), 0) << nameOf(list);
+  }
 }
 
 TEST_F(CheckListTest, AnEmptyViewIsNoError) {

@@ -14,7 +14,7 @@ namespace {
 /// Tells which of its events were the user's choice of a tab.
 class PageTabs : public QTabBar {
 public:
-  using Choose = std::function<void(const std::function<void()>& choice, int clicked)>;
+  using Choose = std::function<void(const std::function<int()>& choice)>;
 
   explicit PageTabs(Choose choose) : m_choose(std::move(choose)) {}
 
@@ -22,12 +22,12 @@ protected:
   bool event(QEvent* event) override {
     // A click, an arrow key or an access key: each chooses one tab at most. A turn of the wheel is not a choice: it
     // runs along the tabs, and would stop at every page that opens a window on its way to the one wanted.
-    int clicked = -1;
+    int named = -1;
     switch (event->type()) {
       case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton)
-          clicked = tabAt(press->position().toPoint());
+          named = tabAt(press->position().toPoint());
         break;
       }
       case QEvent::KeyPress:
@@ -37,7 +37,13 @@ protected:
         return QTabBar::event(event);
     }
     bool handled = false;
-    m_choose([&] { handled = QTabBar::event(event); }, clicked);
+    m_choose([&] {
+      handled = QTabBar::event(event);
+      // The bar takes an access key only for the tab that it names, which is then in front, also when it was already.
+      if (handled && event->type() == QEvent::Shortcut)
+        named = currentIndex();
+      return named;
+    });
     return handled;
   }
 
@@ -49,7 +55,7 @@ private:
 
 PageFrame::PageFrame(const std::vector<Page>& pages, Binder& binder) : m_binder(binder) {
   setObjectName("pf");
-  setTabBar(new PageTabs([this](const std::function<void()>& choice, int clicked) { choose(choice, clicked); }));
+  setTabBar(new PageTabs([this](const std::function<int()>& choice) { choose(choice); }));
   for (const Page& page : pages) {
     // Our own texts always fit; a release may bring longer ones, and then the page scrolls instead of cutting them.
     auto* area = new QScrollArea;
@@ -73,12 +79,12 @@ void PageFrame::enablePage(int index, bool isEnabled) {
   setCurrentIndex(front);
 }
 
-void PageFrame::choose(const std::function<void()>& choice, int clicked) {
+void PageFrame::choose(const std::function<int()>& choice) {
   const int before = currentIndex();
-  choice();
+  const int named = choice();
   const int after = currentIndex();
-  // A click on the tab in front chooses its page again.
-  if (after != before || clicked == after) {
+  // A click on the tab in front, or its access key, chooses its page again.
+  if (after != before || named == after) {
     // Queued, so that the tab has come to the front before its window covers the card.
     QMetaObject::invokeMethod(
         this, [this, after] { openFrom(after); }, Qt::QueuedConnection);
@@ -92,7 +98,10 @@ void PageFrame::openFrom(int index) {
 
 void PageFrame::keyPressEvent(QKeyEvent* event) {
   // Control and Tab, or Control and Page Down, move along the pages from within one.
-  choose([&] { QTabWidget::keyPressEvent(event); }, -1);
+  choose([&] {
+    QTabWidget::keyPressEvent(event);
+    return -1;
+  });
 }
 
 void PageFrame::mouseReleaseEvent(QMouseEvent* event) {

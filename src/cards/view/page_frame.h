@@ -23,9 +23,9 @@ protected:
 
 private:
   void enablePage(int index, bool isEnabled);
-  /// Runs the user's `choice`, and opens the window of the page that it chose, if any. `clicked` is the tab that a
-  /// click fell on.
-  void choose(const std::function<void()>& choice, int clicked);
+  /// Runs the user's `choice`, and opens the window of the page that it chose, if any. The choice gives the tab that
+  /// the user named, by a click or an access key, which may be the one in front; -1 when it named none.
+  void choose(const std::function<int()>& choice);
   void openFrom(int index);
 
   Binder& m_binder;

@@ -9,12 +9,13 @@
 namespace vobrant {
 namespace {
 
-std::vector<Record> tickedBulls(const Database& database, VistaLista& view, const Ticks& ticks) {
+std::vector<Record> tickedBulls(const Database& database, VistaLista& view, Ticks& ticks) {
   std::vector<Record> bulls;
   view.read([&] {
+    ticks.carry();
     std::vector<RowId> ids;
     view.forEach({"m_sogg"}, {}, [&](const Record& bull) {
-      if (ticks.contains(bull.text("m_sogg")))
+      if (ticks.contains(bull))
         ids.push_back(bull.id());
     });
     bulls = database.rowsById(view.layout(), ids);
@@ -22,7 +23,7 @@ std::vector<Record> tickedBulls(const Database& database, VistaLista& view, cons
   return bulls;
 }
 
-void printEach(Shell& shell, VistaLista& view, const Ticks& ticks) {
+void printEach(Shell& shell, VistaLista& view, Ticks& ticks) {
   const WaitCursor waiting;
   const cards::Card card = cards::bruna::batchCard(view.list());
   const cards::CardSources sources(shell.workspace, view.list(), view.definition().subset);
@@ -42,16 +43,11 @@ void printEach(Shell& shell, VistaLista& view, const Ticks& ticks) {
 }  // namespace
 
 void tickAll(VistaLista& view, Ticks& ticks, bool isTicked) {
-  Ticks inView;
-  view.forEach({"m_sogg"}, {}, [&](const Record& bull) { inView.insert(bull.text("m_sogg")); });
-  if (isTicked)
-    ticks.unite(inView);
-  else
-    ticks.subtract(inView);
+  ticks.setAll(isTicked);
   view.first();
 }
 
-void printTicked(Shell& shell, VistaLista& view, const Ticks& ticks) {
+void printTicked(Shell& shell, VistaLista& view, Ticks& ticks) {
   try {
     printEach(shell, view, ticks);
   } catch (const Failure& failure) {

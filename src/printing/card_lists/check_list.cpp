@@ -13,22 +13,22 @@ CheckList::CheckList(Shell& shell, VistaLista& view, ListOpener& opener, CheckPr
     : Screen(shell, profile.name, profile.isMaximised ? Kind::page : Kind::dialog),
       m_view(view),
       m_opener(opener),
-      m_profile(std::move(profile)) {
+      m_profile(std::move(profile)),
+      m_ticks(view) {
   const Dictionary texts = workspace().dictionary(Breed::bruna);
   const BreedRecord breed = workspace().breedRecord(Breed::bruna);
   m_grid = makeGrid(texts, breed);
   setDesignSize({1160, 640});
   body()->addLayout(column({{m_grid, 1}, makeDetailStrip(view, workspace()), makeButtons(texts)}));
   carica_etichette(*this, texts, {"brpro", 1, 4, CaptionRun::Target::captionAndTip});
-
-  ListContext& context = opener.context();
-  context.numerotori = workspace().database().count(view.layout());
-  context.cTrova.clear();
-  context.cFiltro.clear();
-  if (!m_profile.caption)
-    context.cTitolo = listTitle(breed, view.list());
+  connect(&view, &VistaLista::releaseChanged, this, [this] {
+    attempt([this] { m_ticks.carry(); });
+    m_grid->viewport()->update();
+  });
 }
 
+// The list context stays as the browser left it: its caption names the filter in force and counts its bulls, and the
+// browser shows the same caption again over the same view.
 void CheckList::activated() {
   setCaption(m_profile.caption.value_or(plainCaption(m_opener.context(), workspace().formats())));
   m_grid->setFocus();

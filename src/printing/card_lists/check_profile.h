@@ -12,7 +12,7 @@ struct CheckProfile {
 
   QString name;
   bool isMaximised = false;
-  /// Without one the screen builds the list's title, and its caption from that.
+  /// Without one the screen shows the list context, as the browser's caption does.
   std::optional<QString> caption;
   /// Of the tick column, which stands before the others.
   Caption tickHeader;
