@@ -82,7 +82,7 @@ ReportValues cardValues(const Card& card, const Bull& bull) {
   gatherer.addAll(card.header.facts, card.header.badges, card.pages);
   values.insert(gatherer.values);
   values.insert(frameValues(bull));
-  values.insert(productionValues(bull));
+  values.insert(productionValues(bull, card.productionReport));
   if (card.prepareReport)
     card.prepareReport(values, bull);
   return values;
