@@ -67,7 +67,8 @@ ReportValues frameValues(const Bull& bull) {
       {"ling", codeOf(bull.texts().language())},
       {"cTitolo", title.join(" - ")},
       {"today", bull.formats().date(QDate::currentDate())},
-      {"line", lineOfDescent(bull)},
+      // A report prints no line of two X alone.
+      {"line", namesOfDescent(bull).join(QString()).isEmpty() ? QString() : lineOfDescent(bull)},
   };
 }
 
