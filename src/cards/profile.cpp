@@ -84,7 +84,7 @@ ReportValues profileValues(const Profile& profile, const Bull& bull) {
     const double value = bull.number(trait.field);
     const BarStrings strings = profile.strings(value);
     fields << trait.field;
-    numbers << value;
+    numbers << (profile.minusMarksMissing && bull.record.trimmed(trait.field).startsWith(u'-') ? 0.0 : value);
     shown << valueText(trait, bull);
     right << strings.right;
     left << strings.left;
