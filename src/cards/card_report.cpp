@@ -117,10 +117,10 @@ QString statusLine(QStringList texts) {
   return texts.join(" · ");
 }
 
-QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count) {
+QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count, const QString& missing) {
   QStringList run;
   for (int number = 1; number <= count; ++number)
-    run << keys(letter, number).text(texts);
+    run << keys(letter, number, missing).text(texts);
   return run;
 }
 
