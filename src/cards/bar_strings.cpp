@@ -19,25 +19,41 @@ QString blankSide() {
   return QString(columns, u' ');
 }
 
-BarStrings uncut(double distance, double length, const QString& otherSide) {
+/// A bar within its scale. On the left its glyphs come after `blanks` and end the text, as they end at the axis.
+BarStrings uncut(double distance, double length, double blanks, const QString& otherSide) {
   if (distance > 0)
     return {otherSide, glyphs(length)};
-  return {glyphs(length).rightJustified(columns), otherSide};
+  return {QString(static_cast<int>(blanks), u' ') + glyphs(length), otherSide};
+}
+
+/// A bar of a whole number of glyphs, which fills the side in front of it with blanks.
+BarStrings uncut(double distance, double length, const QString& otherSide) {
+  return uncut(distance, length, columns - length, otherSide);
+}
+
+std::optional<BarStrings> cut(double reach, double distance, const QString& otherSide) {
+  if (distance > reach)
+    return BarStrings{otherSide, glyphs(columns - 2) + "g g"};
+  if (distance < -reach)
+    return BarStrings{"g g" + glyphs(columns - 2), otherSide};
+  return std::nullopt;
 }
 
 BarStrings cutBeyond(double reach, double distance, double length, const QString& otherSide) {
-  if (distance > reach)
-    return {otherSide, glyphs(columns - 2) + "g g"};
-  if (distance < -reach)
-    return {"g g" + glyphs(columns - 2), otherSide};
+  if (const auto isCut = cut(reach, distance, otherSide))
+    return *isCut;
   return uncut(distance, length, otherSide);
 }
 
 }  // namespace
 
-BarStrings productionStrings(std::optional<double> deviations) {
+BarStrings productionStrings(std::optional<double> deviations, LeftPadding padding) {
   const double distance = deviations.value_or(0);
-  return cutBeyond(3, distance, std::trunc(std::abs(distance) * glyphsPerDeviation), blankSide());
+  if (const auto isCut = cut(3, distance, blankSide()))
+    return *isCut;
+  const double length = std::abs(distance) * glyphsPerDeviation;
+  const double blanks = padding == LeftPadding::wholePartOfRest ? columns - length : columns - std::trunc(length);
+  return uncut(distance, std::trunc(length), std::trunc(blanks), blankSide());
 }
 
 BarStrings deviationStrings(double deviations) {

@@ -16,8 +16,16 @@ struct BarStrings {
   bool operator==(const BarStrings&) const = default;
 };
 
+/// The blanks in front of a production bar on the left of the axis.
+enum class LeftPadding {
+  /// The whole part of what the bar leaves of its side: 24 − 8 × 1.76 = 9.92 gives 9 blanks before 14 glyphs.
+  wholePartOfRest,
+  /// As many as the glyphs leave of the side, so that the text is always 24 columns.
+  toFullSide,
+};
+
 /// Eight glyphs to a standard deviation, the fraction dropped. No value gives no bar.
-BarStrings productionStrings(std::optional<double> deviations);
+BarStrings productionStrings(std::optional<double> deviations, LeftPadding padding = LeftPadding::wholePartOfRest);
 
 /// Eight glyphs to a standard deviation, to the nearest glyph.
 BarStrings deviationStrings(double deviations);

@@ -27,9 +27,12 @@ bool hasItalianProof(const Bull& bull) {
   return bull.text("orig_p").startsWith("IT");
 }
 
+QStringList namesOfDescent(const Bull& bull) {
+  return {bull.text("nome_pad_c"), bull.text("nome_pma_c"), bull.text("nome_bim_c")};
+}
+
 QString lineOfDescent(const Bull& bull) {
-  const QStringList names{bull.text("nome_pad_c"), bull.text("nome_pma_c"), bull.text("nome_bim_c")};
-  return names.join(QString()).isEmpty() ? QString() : names.join("  X  ");
+  return namesOfDescent(bull).join("  X  ");
 }
 
 }  // namespace vobrant::cards

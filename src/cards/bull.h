@@ -44,7 +44,10 @@ struct Bull {
 
 bool hasItalianProof(const Bull& bull);
 
-/// Sire X maternal grandsire X sire of the maternal granddam, by their short names; nothing when none is known.
+/// The short names of the sire, the maternal grandsire and the sire of the maternal granddam.
+QStringList namesOfDescent(const Bull& bull);
+/// Sire X maternal grandsire X sire of the maternal granddam. The two X are fixed: they stand also where no name is
+/// known.
 QString lineOfDescent(const Bull& bull);
 
 }  // namespace vobrant::cards

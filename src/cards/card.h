@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/block.h"
+#include "cards/production.h"
 
 namespace vobrant::cards {
 
@@ -55,6 +56,7 @@ struct Card {
   std::function<void(ReportValues&, const Bull&)> prepareReport;
   /// Whether a label that is `reportedAs` a value hands on its fallback when the dictionary lacks its key.
   bool reportsFallbacks = true;
+  ProductionReport productionReport;
   bool closesAfterReport = false;
 };
 

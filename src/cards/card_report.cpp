@@ -67,7 +67,8 @@ ReportValues frameValues(const Bull& bull) {
       {"ling", codeOf(bull.texts().language())},
       {"cTitolo", title.join(" - ")},
       {"today", bull.formats().date(QDate::currentDate())},
-      {"line", lineOfDescent(bull)},
+      // A report prints no line of two X alone.
+      {"line", namesOfDescent(bull).join(QString()).isEmpty() ? QString() : lineOfDescent(bull)},
   };
 }
 
@@ -82,7 +83,7 @@ ReportValues cardValues(const Card& card, const Bull& bull) {
   gatherer.addAll(card.header.facts, card.header.badges, card.pages);
   values.insert(gatherer.values);
   values.insert(frameValues(bull));
-  values.insert(productionValues(bull));
+  values.insert(productionValues(bull, card.productionReport));
   if (card.prepareReport)
     card.prepareReport(values, bull);
   return values;
@@ -116,10 +117,10 @@ QString statusLine(QStringList texts) {
   return texts.join(" · ");
 }
 
-QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count) {
+QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count, const QString& missing) {
   QStringList run;
   for (int number = 1; number <= count; ++number)
-    run << keys(letter, number).text(texts);
+    run << keys(letter, number, missing).text(texts);
   return run;
 }
 

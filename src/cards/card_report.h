@@ -20,7 +20,7 @@ ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys);
 /// there, parted by " · ".
 QString statusLine(QStringList texts);
 
-/// The dictionary's texts of a run of keys; a missing key gives an empty one.
-QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count);
+/// The dictionary's texts of a run of keys; a missing key gives `missing`.
+QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count, const QString& missing = {});
 
 }  // namespace vobrant::cards

@@ -31,6 +31,10 @@ QString properCase(const QString& text) {
   return result;
 }
 
+QString unfilledLabel() {
+  return QString(60, u' ');
+}
+
 QString pageName(const QString& caption) {
   return caption.mid(2, 20).trimmed();
 }

@@ -11,6 +11,8 @@ using Wording = QString (*)(const QString&);
 QString properCase(const QString& text);
 /// A page caption as plain text: at most twenty characters after the two of its access mark.
 QString pageName(const QString& caption);
+/// What an entry of a report's list of label texts holds while no key fills it: 60 blanks.
+QString unfilledLabel();
 
 /// A text of a card that does not depend on the bull. The default one is empty.
 struct Label {

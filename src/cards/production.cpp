@@ -80,16 +80,16 @@ Table intervalTable(Label title, const YieldLabels& labels) {
   return table;
 }
 
-ReportValues productionValues(const Bull& bull) {
+ReportValues productionValues(const Bull& bull, const ProductionReport& report) {
   ReportValues values;
   QStringList bars;
   std::vector<BarStrings> strings;
   for (const Yield yield : allYields) {
     values[QString("ncr") + yieldFields[placeOf(yield)].rangeName] = static_cast<int>(confidenceRange(bull, yield));
     const auto value = barValue(bull, yield);
-    strings.push_back(productionStrings(value));
-    // A bar cut on the right is handed on as long as it is drawn.
-    bars << (value ? plainNumber(*value > 3 ? 2.9 : *value, 2) : QString());
+    strings.push_back(productionStrings(value, report.padding));
+    const bool isDrawnShorter = report.handsOnDrawnBars && value > 3;
+    bars << (value ? plainNumber(isDrawnShorter ? 2.9 : *value, 2) : QString());
   }
   values["barra"] = bars;
   values.insert(barValues("cBarraS", strings));

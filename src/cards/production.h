@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/bar_strings.h"
 #include "cards/table.h"
 #include "report/report_values.h"
 
@@ -23,7 +24,14 @@ Table productionTable(Label title, const YieldLabels& labels, const BarScale& sc
 /// Each breeding value between the ends of its confidence interval, row for row beside the production table.
 Table intervalTable(Label title, const YieldLabels& labels);
 
+/// Where the reports differ in the production values that they take.
+struct ProductionReport {
+  LeftPadding padding = LeftPadding::wholePartOfRest;
+  /// Whether `barra` holds a bar that is cut on the right as long as the page draws it, 2.9, or as computed.
+  bool handsOnDrawnBars = true;
+};
+
 /// `ncrLatte`, `ncrGrasso`, `ncrProt`, `barra`, `cBarraS1` and `cBarraS2`.
-ReportValues productionValues(const Bull& bull);
+ReportValues productionValues(const Bull& bull, const ProductionReport& report = {});
 
 }  // namespace vobrant::cards

@@ -79,12 +79,12 @@ ReportValues profileValues(const Profile& profile, const Bull& bull) {
   QStringList fields, texts, shown, right, left;
   QVariantList numbers;
   for (int key = 1; key <= 3 * std::ssize(profile.traits); ++key)
-    texts << profile.keys('t', key).text(bull.texts());
+    texts << profile.keys('t', key, unfilledLabel()).text(bull.texts());
   for (const Trait& trait : profile.traits) {
     const double value = bull.number(trait.field);
     const BarStrings strings = profile.strings(value);
     fields << trait.field;
-    numbers << value;
+    numbers << (profile.minusMarksMissing && bull.record.trimmed(trait.field).startsWith(u'-') ? 0.0 : value);
     shown << valueText(trait, bull);
     right << strings.right;
     left << strings.left;

@@ -43,6 +43,8 @@ struct Profile {
   BarScale scale;
   std::function<TraitLook(double)> look;
   std::function<BarStrings(double)> strings;
+  /// Whether a trait whose text begins with "-" is missing, so that the report takes 0 for it.
+  bool minusMarksMissing = false;
   /// The stem of the names of its text controls.
   QString controlStem = "label";
   QString noteHeading;

@@ -93,7 +93,7 @@ Footer pezzataRossaFooter(Language) {
                 {"Kg ", "gras_k", "999", everyValue, 4},
                 {"Proteine % ", "prot_p", "99.99"},
                 {"kg ", "prot_k", "999"}}},
-              {},
+              {{}, 40},
               {{{"I.Carne ", "igt_c", "999", aboveZero},
                 {"Taglia ", "taglia", "999", aboveZero},
                 {"Muscolosità ", "musc", "999", aboveZero},

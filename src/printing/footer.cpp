@@ -54,7 +54,7 @@ QStringList Footer::text(std::span<const Record> bulls, const Formats& formats) 
       const QString figure = value ? mask.format(*value, formats) : QString();
       text += item.label + figure.rightJustified(mask.width()) + QString(item.blanksAfter, u' ');
     }
-    texts << withoutTrailingBlanks(text);
+    texts << (line.items.empty() ? text : withoutTrailingBlanks(text));
   }
   return texts;
 }

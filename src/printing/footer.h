@@ -24,6 +24,7 @@ struct FooterItem {
   int blanksAfter = 2;
 };
 
+/// A line without items is its indent of blanks.
 struct FooterLine {
   std::vector<FooterItem> items;
   int indent = 1;

@@ -1,6 +1,7 @@
 #include "cards/bar_strings.h"
 #include "cards/production.h"
 #include "cards/profile.h"
+#include "report/bar_string.h"
 #include "support/expectations.h"
 
 namespace vobrant::cards {
@@ -49,6 +50,11 @@ TEST(BarStrings, FollowTheRuleOfEachKindOfValue) {
       {productionStrings(3.2), {blanks, cutRight}},
       {productionStrings(1.87), {blanks, glyphs(14)}},
       {productionStrings(-0.75), {glyphs(6, 18), blanks}},
+      // The blanks are the whole part of 24 - 14.08, or on a Bruna card what the 14 glyphs leave of 24.
+      {productionStrings(-1.76), {glyphs(14, 9), blanks}},
+      {productionStrings(-1.76, LeftPadding::toFullSide), {glyphs(14, 10), blanks}},
+      {productionStrings(-1.26, LeftPadding::toFullSide), {glyphs(10, 14), blanks}},
+      {productionStrings(-3, LeftPadding::toFullSide), {glyphs(24), blanks}},
       {productionStrings(-3.2), {cutLeft, blanks}},
       {productionStrings(0), {blanks, blanks}},
       {productionStrings(std::nullopt), {blanks, blanks}},
@@ -68,6 +74,15 @@ TEST(BarStrings, FollowTheRuleOfEachKindOfValue) {
   for (const auto& testCase : cases) {
     EXPECT_EQ(testCase.first.left, testCase.second.left) << "case " << &testCase - cases;
     EXPECT_EQ(testCase.first.right, testCase.second.right) << "case " << &testCase - cases;
+  }
+}
+
+TEST(BarStrings, OfProductionPrintTheSameBarWithEitherPaddingOnTheLeft) {
+  for (const auto& [value, length] : {std::pair{-0.13, 1}, {-1.76, 14}, {-2.99, 23}}) {
+    for (const LeftPadding padding : {LeftPadding::wholePartOfRest, LeftPadding::toFullSide}) {
+      const BarStrings strings = productionStrings(value, padding);
+      EXPECT_EQ(barRuns(strings.left, strings.right), (QList<BarRun>{{-length, 0}})) << value;
+    }
   }
 }
 

@@ -329,6 +329,35 @@ TEST_F(BrunaCard, PreparesABatchWithItsOwnLabelsButTheTraitsAndDateOfTheCard) {
       {{"clatte", "Kg Latte"}, {"cdata1pu", "In.P.P."}, {"cordati", ""}, {"cOr_dati_mu", ""}, {"cfiglie_el", ""}});
 }
 
+TEST_F(BrunaCard, HandsOnBarsAndTraitsAsTheCardOrTheBatchPreparesThem) {
+  addDeviations(Breed::bruna, "D", 100, 25, 7);
+  database().remove(dictionaryLayout(Breed::bruna), where("form").is("brpr_dati") && where("label").is("t05"));
+  const Assignments bull{{"latte", -176}, {"gras_k", 80}, {"prot_k", -9}, {"statura", "   -5"}, {"forza", "  105"}};
+  const auto blanks = [](int count) { return QString(count, ' '); };
+  const auto glyphs = [&](int count, int blanksBefore) { return blanks(blanksBefore) + QString(count, 'g'); };
+  struct Case {
+    ReportValues values;
+    QStringList bars;
+    QStringList leftStrings;
+  };
+  // The card writes a bar on the left in 24 columns and hands on a bar cut on the right as long as it draws it; the
+  // batch writes the whole part of 24 - 8 × 1.76 blanks, and the bar as computed.
+  const Case cases[] = {
+      {valuesOf(List::brpr, bull), {"-1.76", "2.90", "-1.29"}, {glyphs(14, 10), blanks(24), glyphs(10, 14)}},
+      {batchValuesOf(List::brpr, bull), {"-1.76", "3.20", "-1.29"}, {glyphs(14, 9), blanks(24), glyphs(10, 13)}},
+  };
+  for (const auto& [values, bars, leftStrings] : cases) {
+    EXPECT_EQ(values["barra"].toStringList(), bars);
+    EXPECT_EQ(values["cBarraS2"].toStringList(), leftStrings);
+    EXPECT_TRUE(values["cBarraS1"].toStringList().value(1).endsWith("g g"));
+    // A trait that begins with the minus is missing.
+    EXPECT_EQ(values["nVal"].toList().mid(2, 2), (QVariantList{0.0, 105.0}));
+    EXPECT_EQ(values["etimorf"].toStringList().value(4), blanks(60));
+    EXPECT_EQ(values["etimorf"].toStringList().value(3), word("t04"));
+  }
+  takeMissingKeys();
+}
+
 TEST_F(BrunaCard, FallsBackOnItsItalianLabelsExceptInABatch) {
   database().remove(dictionaryLayout(Breed::bruna));
   expectValues(valuesOf(List::brpr, reported), {{"cnascita", "Nascita"},

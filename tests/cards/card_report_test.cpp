@@ -20,25 +20,26 @@ protected:
 };
 
 TEST_F(DairyReport, SumsUpAFoundDamInLabelledFiguresAndNamesAMissingOneByHerCodeAlone) {
-  const Assignments dam{{"marca", "DAM"},   {"ilqm", 865},     {"rank", 87},     {"latte", -705},
-                        {"kg_prt", -11},    {"icm", 0.33},     {"nl", 1},        {"eta_parto", "02 03"},
-                        {"kg_latte", 9146}, {"per_gra", 3.98}, {"per_pro", 3.4}, {"punti", 85},
+  // Her figures are written as the dam lines write them, without thousands separators.
+  const Assignments dam{{"marca", "DAM"},    {"ilqm", -1944},   {"rank", 87},     {"latte", -1705},
+                        {"kg_prt", -11},     {"icm", 0.33},     {"nl", 1},        {"eta_parto", "02 03"},
+                        {"kg_latte", 11235}, {"per_gra", 3.98}, {"per_pro", 3.4}, {"punti", 85},
                         {"am", "89"}};
   const std::vector<std::tuple<List, const char*, bool>> cases{
-      {List::frpr, "PFT 865", true},
-      {List::frpe, "PFT 865", true},
-      {List::jepr, "IQJ 865.0", true},
-      {List::jepe, "IQJ 865.0", true},
+      {List::frpr, "PFT -1944", true},
+      {List::frpe, "PFT -1944", true},
+      {List::jepr, "IQJ -1944.0", true},
+      {List::jepe, "IQJ -1944.0", true},
       // The card of the bulls not enabled in Italy sums up no dams.
-      {List::frni, "PFT 865", false},
+      {List::frni, "PFT -1944", false},
   };
   for (const Breed breed : {Breed::frisona, Breed::jersey})
     database().insert(Record(damLayout(breed), dam));
   for (const auto& [list, index, sumsUp] : cases) {
     addBull(list, {{"m_madre", "DAM"}, {"nome_mad_l", "ALBA"}, {"m_madre_m", "LOST"}, {"nome_mam_l", "BRINA"}});
     const QString words = printed(list);
-    for (const char* figure : {index, "Rank 87", "Latte -705", "Pr kg -11", "ICM 0.33", "Lat. 1", "aa mm 02 03",
-                               "Kg Latte 9.146", "Gr % 3.98", "Pr % 3.40", "P.Tot. 85", "A.M. 89"})
+    for (const char* figure : {index, "Rank 87", "Latte -1705", "Pr kg -11", "ICM 0.33", "Lat. 1", "aa mm 02 03",
+                               "Kg Latte 11235", "Gr % 3.98", "Pr % 3.40", "P.Tot. 85", "A.M. 89"})
       EXPECT_EQ(words.contains(figure), sumsUp) << nameOf(list).toStdString() << ": " << figure;
     for (const char* identity : {"ALBA", "DAM", "BRINA", "LOST"})
       EXPECT_THAT(words, HasText(identity)) << nameOf(list).toStdString();

@@ -47,6 +47,21 @@ TEST_F(CardFrame, ShowsTheListTitleInPlaceOfTheArrowsWhenItMayNotMove) {
   EXPECT_FALSE(isUsable("cb"));
 }
 
+TEST_F(CardFrame, KeepsTheTwoXOfTheLineOfDescentWhenNoNameIsKnown) {
+  for (const List list : {List::frpr, List::brpr, List::prpr, List::prpe}) {
+    SCOPED_TRACE(nameOf(list).toStdString());
+    addBull(list, {{"m_sogg", "NONE"}});
+    addBull(list, {{"m_sogg", "SIRE"}, {"nome_pad_c", "ALBO"}, {"nome_bim_c", "BRUNO"}});
+    openCard(list, {.order = {descending("m_sogg")}});
+    for (const char* line : {"ALBO  X    X  BRUNO", "  X    X  "}) {
+      EXPECT_EQ(text("line"), line);
+      next();
+    }
+    // A report prints no line that would be two X alone.
+    EXPECT_EQ(valuesOf(list, {})["line"].toString(), "");
+  }
+}
+
 TEST_F(CardFrame, DisablesThePageInFrontWithoutLeavingIt) {
   addBulls({{{"orig_p", "ITA"}}, {{"orig_p", "GM"}}, {{"orig_p", "IT"}}});
   openCard(List::frpr);

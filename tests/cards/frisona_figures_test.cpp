@@ -59,6 +59,45 @@ TEST_F(FrisonaFigures, OfTheOtherListsHaveItalianStatesAndNoActivityWord) {
   }
 }
 
+TEST_F(FrisonaFigures, HandOnLabelListsOfSixtyBlanksWhereNoKeyFillsThem) {
+  for (const Breed breed : {Breed::frisona, Breed::jersey}) {
+    for (const char* key : {"o19", "t05", "c02"})
+      database().remove(dictionaryLayout(breed), where("form").is("frpr_dati") && where("label").is(key));
+  }
+  const QString unfilled(60, ' ');
+  struct Case {
+    List list;
+    qsizetype productionLabels;
+    qsizetype typeLabels;
+    bool hasContributionLabels;
+  };
+  for (const auto& [list, productionLabels, typeLabels, hasContributionLabels] : {Case{List::frpr, 22, 66, true},
+                                                                                  {List::frpe, 22, 66, false},
+                                                                                  {List::frni, 20, 66, false},
+                                                                                  {List::jepr, 20, 60, false},
+                                                                                  {List::jepe, 20, 60, true}}) {
+    SCOPED_TRACE(nameOf(list).toStdString());
+    const Dictionary& texts = CardSources(workspace(), list).texts;
+    const ReportValues values = valuesOf(list, {});
+    QStringList etiprod(productionLabels, unfilled);
+    etiprod[17] = texts.text("frpr_datio18");
+    etiprod[19] = texts.text("frpr_datio20");
+    EXPECT_EQ(values["etiprod"].toStringList(), etiprod);
+
+    const QStringList etimorf = values["etimorf"].toStringList();
+    EXPECT_EQ(etimorf.size(), typeLabels);
+    EXPECT_EQ(etimorf.value(3), texts.text("frpr_datit04"));
+    EXPECT_EQ(etimorf.value(4), unfilled);
+
+    const QStringList eticon = values["eticon"].toStringList();
+    EXPECT_EQ(eticon.size(), hasContributionLabels ? 28 : 0);
+    EXPECT_EQ(eticon.mid(0, 3), hasContributionLabels
+                                    ? (QStringList{texts.text("frpr_datic01"), unfilled, texts.text("frpr_datic03")})
+                                    : QStringList());
+  }
+  takeMissingKeys();
+}
+
 TEST_F(FrisonaFigures, HaveNoBarWhereTheReleaseGaveNoUnit) {
   addDeviations(Breed::frisona, "D", 0, 25, 20);
   addDeviations(Breed::frisona, "D", 1, 1, 1);

@@ -141,7 +141,7 @@ TEST(Footer, PezzataRossaTakesZeroForMissingOnlyInRankAndRelativeIndices) {
   EXPECT_THAT(printOf(List::prpe, {}, bulls).footer,
               ElementsAre(" Media 2 Tori",
                           " IDA  450    Rank 98    Latte kg  251    Grasso %  0.05  Kg  15    Proteine % -0.02  kg  -4",
-                          "", " I.Carne 110  Taglia  98  Muscolosità      Arti Piedi      Mammella 120"));
+                          QString(40, ' '), " I.Carne 110  Taglia  98  Muscolosità      Arti Piedi      Mammella 120"));
 }
 
 TEST(Footer, OfAnEmptyViewHasNoFiguresInAnyList) {

@@ -28,11 +28,19 @@ TEST(BarString, RunsFromTheAxisWithTheCutMarkAsAGap) {
 
 TEST(CardReport, PaintsABarToScaleOnPaper) {
   const ReportLayout layout("barra", R"(<p style="color: red"><img src="bar:{{l}}|" width="1000" height="50"></p>)");
-  const QImage page = pageImage(Report::card(layout, {{"l", "g g" + glyphs(22)}}), 0, 254);
-  QString columns;
-  for (int column = 0; column < 50; ++column)
-    columns += page.pixelColor(110 + 20 * column + 10, 135) == Qt::red ? 'g' : ' ';
-  EXPECT_EQ(columns, "g g" + glyphs(22) + QString(25, ' '));
+  // The glyphs of a left-hand string end at the axis, however many blanks stand before them.
+  const std::pair<QString, QString> cases[] = {
+      {"g g" + glyphs(22), "g g" + glyphs(22)},
+      {QString(10, ' ') + glyphs(14), QString(11, ' ') + glyphs(14)},
+      {QString(9, ' ') + glyphs(14), QString(11, ' ') + glyphs(14)},
+  };
+  for (const auto& [left, painted] : cases) {
+    const QImage page = pageImage(Report::card(layout, {{"l", left}}), 0, 254);
+    QString columns;
+    for (int column = 0; column < 50; ++column)
+      columns += page.pixelColor(110 + 20 * column + 10, 135) == Qt::red ? 'g' : ' ';
+    EXPECT_EQ(columns, painted + QString(25, ' ')) << qPrintable(left);
+  }
 }
 
 TEST(CardReport, IsOneA4PageWithAllItsTextHoweverMuchThereIs) {

@@ -35,6 +35,9 @@ Card batchCard(List list) {
   Card card = cardOf(list);
   card.prepareReport = prepare;
   card.reportsFallbacks = false;
+  // A batch draws no bar on a page, so it hands each bar on as computed; and before a bar on the left it writes the
+  // whole part of what the bar leaves of its side, not the card's full 24 columns.
+  card.productionReport = {.padding = LeftPadding::wholePartOfRest, .handsOnDrawnBars = false};
   return card;
 }
 

@@ -19,6 +19,8 @@ Card brunaCard(List list, QString report, Figure type, StateTexts states) {
   card.pages = {productionPage(kind), morphologyPage(), pedigreePage(kind), otherTraitsPage(kind)};
   card.report = std::move(report);
   card.prepareReport = variabili_report;
+  // The card's report writes each bar on the left in the full 24 columns.
+  card.productionReport.padding = LeftPadding::toFullSide;
   return card;
 }
 

@@ -25,6 +25,7 @@ Profile typeProfile() {
       .scale = BarScale::ofBase100(),
       .look = traitLook,
       .strings = base100Strings,
+      .minusMarksMissing = true,
   };
 }
 

@@ -28,7 +28,8 @@ std::vector<Trait> linearTraits();
 Page morphologyPage(ListKind kind, Profile profile, Block underProofs);
 
 PopupStyle popupStyle(Label index);
-/// A found dam's indices, lactation and scores, three to a row under the labels of her pop-up. A 0 is written.
+/// A found dam's indices, lactation and scores, three to a row under the labels of her pop-up. A 0 is written, and
+/// like the dam lines the figures carry no thousands separator, as `kg_latte` in her pop-up.
 std::vector<Facts> damSummary(const PopupStyle& style, const Mask& index);
 /// Gives the tree its labels, the inbreeding and its picture.
 Page pedigreePage(Pedigree tree);

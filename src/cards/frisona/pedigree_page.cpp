@@ -42,9 +42,9 @@ PopupStyle popupStyle(Label index) {
 
 std::vector<Facts> damSummary(const PopupStyle& style, const Mask& index) {
   return {
-      {{style.index, "ilqm", index}, {fixed("Rank"), "rank"}, {style.milk, "latte", Mask{"99,999"}}},
+      {{style.index, "ilqm", index}, {fixed("Rank"), "rank"}, {style.milk, "latte", Mask{"99999"}}},
       {{style.proteinKg, "kg_prt"}, {style.udder, "icm"}, {label("g09", "Lat.").worded(abbreviated).lentTo(), "nl"}},
-      {{style.ageAtCalving, "eta_parto"}, {style.milkKg, "kg_latte", Mask{"999,999"}}, {style.fatPerCent, "per_gra"}},
+      {{style.ageAtCalving, "eta_parto"}, {style.milkKg, "kg_latte", Mask{"999999"}}, {style.fatPerCent, "per_gra"}},
       {{style.proteinPerCent, "per_pro"}, {fixed("P.Tot."), "punti"}, {fixed("A.M."), "am"}},
   };
 }
@@ -63,7 +63,7 @@ Page pedigreePage(ListKind kind) {
                                // The card of the bulls not enabled in Italy sums up no dams.
                                .cowSummary = kind == ListKind::third
                                                  ? std::vector<Facts>()
-                                                 : damSummary(popupStyle(fixed("PFT")), Mask{"99,999"})});
+                                                 : damSummary(popupStyle(fixed("PFT")), Mask{"99999"})});
 }
 
 }  // namespace vobrant::cards::frisona

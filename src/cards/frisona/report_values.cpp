@@ -21,8 +21,8 @@ ReportValues functionalBars(const Bull& bull) {
   return values;
 }
 
-void addCommonValues(ReportValues& values, const Bull& bull) {
-  values.insert(reportTexts(bull, label));
+void addCommonValues(ReportValues& values, const Bull& bull, int productionLabels) {
+  values.insert(reportTexts(bull, label, productionLabels));
   values.insert(functionalBars(bull));
   values["status"] = statusLine(values, bull);
   const ReportValues ancestors = values["ancestors"].toMap();
@@ -60,11 +60,11 @@ std::optional<CatalogueRow> centreRow(const Bull& bull) {
   return std::nullopt;
 }
 
-ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys) {
+ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys, int productionLabels) {
   const Dictionary& texts = bull.texts();
-  QStringList etiprod(17);
-  for (const char* code : {"o18", "o19", "o20"})
-    etiprod << label(code).text(texts);
+  QStringList etiprod(productionLabels, unfilledLabel());
+  for (const int number : {18, 19, 20})
+    etiprod[number - 1] = label('o', number, unfilledLabel()).text(texts);
   const auto centre = centreRow(bull);
   ReportValues values{
       {"cstandard", label("s01").text(texts)},
@@ -82,7 +82,7 @@ ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys) {
 
 ReportValues contributionTexts(const Dictionary& texts) {
   return {{"ccontributi", label("p04").worded(pageName).text(texts).toUpper()},
-          {"eticon", textRun(texts, label, 'c', 28)}};
+          {"eticon", textRun(texts, label, 'c', 28, unfilledLabel())}};
 }
 
 ReportValues productionContributions(const Bull& bull) {
@@ -123,7 +123,7 @@ QStringList damLines(const Bull& bull, const QString& codeField) {
 }
 
 void prepareFrisonape(ReportValues& values, const Bull& bull) {
-  addCommonValues(values, bull);
+  addCommonValues(values, bull, 22);
   values["cfiglie_e"] = values.value("og61");
   for (const auto& [stem, relative] : {std::pair{"datimadre", Relative::dam}, {"datinonna", Relative::damDam}}) {
     const QStringList lines = damLines(bull, kinOf(relative).codeField);
@@ -141,7 +141,7 @@ void prepareFrisonapr(ReportValues& values, const Bull& bull) {
 }
 
 void prepareFrisonani(ReportValues& values, const Bull& bull) {
-  addCommonValues(values, bull);
+  addCommonValues(values, bull, 20);
   values["cfiglie_e"] = values.value("og57");
   values.insert(productionContributions(bull));
   for (const InheritedTrait& trait : productionTraits)

@@ -20,8 +20,8 @@ QString statusLine(const ReportValues& values, const Bull& bull);
 /// The AI centre's row in the field catalogue of the bull's breed.
 std::optional<CatalogueRow> centreRow(const Bull& bull);
 
-/// The headings and status texts that no label of a page hands to the report.
-ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys);
+/// The headings and status texts that no label of a page hands to the report, with `etiprod` of that many labels.
+ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys, int productionLabels);
 
 /// `ccontributi` and `eticon`.
 ReportValues contributionTexts(const Dictionary& texts);

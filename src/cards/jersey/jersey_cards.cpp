@@ -11,7 +11,7 @@ using namespace jersey;
 namespace {
 
 void prepareJerseypr(ReportValues& values, const Bull& bull) {
-  values.insert(frisona::reportTexts(bull, ownLabel));
+  values.insert(frisona::reportTexts(bull, ownLabel, 20));
   values.insert(frisona::productionContributions(bull));
   values["status"] = frisona::statusLine(values, bull);
   values["italianProof"] = hasItalianProof(bull);

@@ -77,7 +77,7 @@ Page pedigreePage(ListKind kind) {
                                         .staysInSubset = kind == ListKind::proven,
                                         .showsSigns = true,
                                         .popups = ancestorPopups(style),
-                                        .cowSummary = frisona::damSummary(style, totalMerit)});
+                                        .cowSummary = frisona::damSummary(style, Mask{"99999.9"})});
 }
 
 }  // namespace vobrant::cards::jersey
