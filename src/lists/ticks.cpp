@@ -20,12 +20,24 @@ void Ticks::setAll(bool isTicked) {
   });
 }
 
+// A tick belongs to a bull of the view, so after another import it passes to the first bull of its code among those in
+// view: one that the view no longer shows could be neither seen nor printed. One scan finds them for every tick.
 void Ticks::carry() {
   m_view.read([&] {
     QSet<VistaLista::Mark> carried;
+    QSet<QString> codes;
     for (const VistaLista::Mark& tick : std::as_const(m_marks)) {
-      if (const auto here = m_view.carried(tick))
-        carried.insert(*here);
+      if (m_view.isOfThisRelease(tick))
+        carried.insert(tick);
+      else
+        codes.insert(tick.code);
+    }
+    if (!codes.isEmpty()) {
+      // The scan comes in the order of the ids, which is the list's own.
+      m_view.scan({"m_sogg"}, [&](int, const Record& bull) {
+        if (codes.remove(bull.text("m_sogg")))
+          carried.insert(m_view.markOf(bull));
+      });
     }
     m_marks = std::move(carried);
   });

@@ -7,7 +7,7 @@
 namespace vobrant {
 
 /// The bulls ticked in a view. A release may give one code to two bulls, so a tick holds its bull's row, as a mark
-/// does: after another import it passes to the first bull of its code, and goes when the list has lost that code.
+/// does: after another import it passes to the first bull of its code in the view, and goes when the view has none.
 class Ticks {
 public:
   /// The view must outlive the ticks.

@@ -86,7 +86,7 @@ bool VistaLista::goTo(const Mark& mark) {
 
 std::optional<VistaLista::Mark> VistaLista::carried(const Mark& mark) const {
   // Within one release no row goes away.
-  if (m_state.revision && mark.revision == *m_state.revision)
+  if (isOfThisRelease(mark))
     return mark;
   const auto namesake = m_database.first(layout(), where("m_sogg").is(mark.code));
   return namesake ? std::optional(markOf(*namesake)) : std::nullopt;

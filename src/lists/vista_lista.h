@@ -66,9 +66,8 @@ public:
   /// The marked bull, in the whole list: its own row while the release is the one it was marked in, else the first
   /// bull of its code. When the list has neither, gives false and changes nothing.
   bool goTo(const Mark& mark);
-  /// The mark of the bull that `goTo` finds, in the release that the view shows; none when the list has no such bull.
-  /// Ask for it within `read`, so that the release cannot change before the mark is used.
-  std::optional<Mark> carried(const Mark& mark) const;
+  /// Whether the mark was made in the release that the view shows, in which its row still holds.
+  bool isOfThisRelease(const Mark& mark) const { return m_state.revision && mark.revision == *m_state.revision; }
   void first() { goTo(0); }
   void last();
   /// These stop at the ends. From no position previous goes to the last bull; next goes to the first when the current
@@ -112,6 +111,8 @@ private:
   void renew();
   void select(int position);
   bool select(const QString& code);
+  /// The mark of the bull that `goTo` finds, in the release that the view shows; none when the list has no such bull.
+  std::optional<Mark> carried(const Mark& mark) const;
   void place(Record bull);
 
   const Database& m_database;

@@ -98,11 +98,13 @@ TEST_F(CheckListTest, TicksCoverTheViewOutliveAPrintAndEndWithTheScreen) {
   }
 }
 
-// A release may give one code to two bulls: here DUNA shares the code of CIELO, who is stored before him.
+// A release may give one code to two bulls: here DUNA shares the code of CIELO, who is stored before him, and ALBA that
+// of FUORI, who is stored before her but is not in the view.
 TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
   for (const List list : listsOf(Breed::bruna)) {
     open(list);
     database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
+    database().update(bullLayout(list), {{"m_sogg", "IT1"}}, where("nome_sog_c").is("FUORI"));
     m_view->first();
     const auto ticked = [&] {
       QStringList names;
@@ -116,10 +118,13 @@ TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
     EXPECT_THAT(ticked(), ElementsAre("DUNA")) << nameOf(list);
     EXPECT_THAT(print(), ElementsAre(AllOf(HasText("DUNA"), Not(HasText("CIELO"))))) << nameOf(list);
 
-    database().update(bullLayout(list), {{"latte", 900}}, where("nome_sog_c").is("ALBA"));
+    // After another import a tick passes to the first bull of its code in the view, and goes with its code.
+    clickCell("grid1", 0, 0);
+    clickCell("grid1", 1, 0);
+    database().update(bullLayout(list), {{"m_sogg", "IT9"}}, where("nome_sog_c").is("BORA"));
     m_view->first();
-    EXPECT_THAT(ticked(), ElementsAre("CIELO")) << nameOf(list) << ", after another release";
-    EXPECT_THAT(print(), ElementsAre(AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
+    EXPECT_THAT(ticked(), ElementsAre("ALBA", "CIELO")) << nameOf(list) << ", after another release";
+    EXPECT_THAT(print(), ElementsAre(HasText("ALBA"), AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
     click("og10");
   }
 }
