@@ -20,6 +20,10 @@ ReportValues reportHeadings(const Dictionary& texts, KeyFamily keys);
 /// there, parted by " · ".
 QString statusLine(QStringList texts);
 
+/// `eticon` holds the texts of the contribution labels c01 to c28. A card without them hands on as many unfilled
+/// texts, for a layout that reads the list.
+inline constexpr int contributionLabelCount = 28;
+
 /// The dictionary's texts of a run of keys; a missing key gives `missing`.
 QStringList textRun(const Dictionary& texts, KeyFamily keys, char letter, int count, const QString& missing = {});
 

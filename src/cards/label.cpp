@@ -35,6 +35,10 @@ QString unfilledLabel() {
   return QString(60, u' ');
 }
 
+QStringList unfilledLabels(qsizetype count) {
+  return QStringList(count, unfilledLabel());
+}
+
 QString pageName(const QString& caption) {
   return caption.mid(2, 20).trimmed();
 }

@@ -13,6 +13,8 @@ QString properCase(const QString& text);
 QString pageName(const QString& caption);
 /// What an entry of a report's list of label texts holds while no key fills it: 60 blanks.
 QString unfilledLabel();
+/// A report's list of `count` label texts before any key fills them.
+QStringList unfilledLabels(qsizetype count);
 
 /// A text of a card that does not depend on the bull. The default one is empty.
 struct Label {

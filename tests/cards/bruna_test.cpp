@@ -355,6 +355,13 @@ TEST_F(BrunaCard, HandsOnBarsAndTraitsAsTheCardOrTheBatchPreparesThem) {
     EXPECT_EQ(values["etimorf"].toStringList().value(4), blanks(60));
     EXPECT_EQ(values["etimorf"].toStringList().value(3), word("t04"));
   }
+  // No Bruna card has contribution labels; the proven card and every batch hand on their list unfilled.
+  for (const auto& [values, contributionLabels] : {std::pair{valuesOf(List::brpr, {}), 28},
+                                                   {batchValuesOf(List::brpr, {}), 28},
+                                                   {valuesOf(List::brpe, {}), 0},
+                                                   {batchValuesOf(List::brpe, {}), 28},
+                                                   {batchValuesOf(List::brni, {}), 28}})
+    EXPECT_EQ(values["eticon"].toStringList(), QStringList(contributionLabels, blanks(60)));
   takeMissingKeys();
 }
 

@@ -65,17 +65,20 @@ TEST_F(FrisonaFigures, HandOnLabelListsOfSixtyBlanksWhereNoKeyFillsThem) {
       database().remove(dictionaryLayout(breed), where("form").is("frpr_dati") && where("label").is(key));
   }
   const QString unfilled(60, ' ');
+  // Of the cards without contribution labels, the Jersey proven card still hands on their list, unfilled.
+  enum class Contributions { none, unfilled, labelled };
   struct Case {
     List list;
     qsizetype productionLabels;
     qsizetype typeLabels;
-    bool hasContributionLabels;
+    Contributions contributions;
   };
-  for (const auto& [list, productionLabels, typeLabels, hasContributionLabels] : {Case{List::frpr, 22, 66, true},
-                                                                                  {List::frpe, 22, 66, false},
-                                                                                  {List::frni, 20, 66, false},
-                                                                                  {List::jepr, 20, 60, false},
-                                                                                  {List::jepe, 20, 60, true}}) {
+  for (const auto& [list, productionLabels, typeLabels, contributions] :
+       {Case{List::frpr, 22, 66, Contributions::labelled},
+        {List::frpe, 22, 66, Contributions::none},
+        {List::frni, 20, 66, Contributions::none},
+        {List::jepr, 20, 60, Contributions::unfilled},
+        {List::jepe, 20, 60, Contributions::labelled}}) {
     SCOPED_TRACE(nameOf(list).toStdString());
     const Dictionary& texts = CardSources(workspace(), list).texts;
     const ReportValues values = valuesOf(list, {});
@@ -89,11 +92,13 @@ TEST_F(FrisonaFigures, HandOnLabelListsOfSixtyBlanksWhereNoKeyFillsThem) {
     EXPECT_EQ(etimorf.value(3), texts.text("frpr_datit04"));
     EXPECT_EQ(etimorf.value(4), unfilled);
 
-    const QStringList eticon = values["eticon"].toStringList();
-    EXPECT_EQ(eticon.size(), hasContributionLabels ? 28 : 0);
-    EXPECT_EQ(eticon.mid(0, 3), hasContributionLabels
-                                    ? (QStringList{texts.text("frpr_datic01"), unfilled, texts.text("frpr_datic03")})
-                                    : QStringList());
+    QStringList eticon(contributions == Contributions::none ? 0 : 28, unfilled);
+    if (contributions == Contributions::labelled) {
+      for (int number = 1; number <= 28; ++number)
+        eticon[number - 1] = texts.text(QString("frpr_datic%1").arg(number, 2, 10, QChar('0')));
+      eticon[1] = unfilled;
+    }
+    EXPECT_EQ(values["eticon"].toStringList(), eticon);
   }
   takeMissingKeys();
 }

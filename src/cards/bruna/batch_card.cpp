@@ -3,6 +3,7 @@
 #include "cards/all_cards.h"
 #include "cards/bruna/pages.h"
 #include "cards/bruna/variabili_report.h"
+#include "cards/card_report.h"
 
 namespace vobrant::cards::bruna {
 namespace {
@@ -17,6 +18,8 @@ QString milkabilityOrigin(const Bull& bull) {
 void prepare(ReportValues& values, const Bull& bull) {
   const auto text = [&](const char* code) { return label(code).text(bull.texts()); };
   variabili_report(values, bull);
+  // Every list of the batch, not only the proven one, hands on the contribution labels that no Bruna card has.
+  values["eticon"] = unfilledLabels(contributionLabelCount);
   values.insert({{"cfiglie", text("o22")}, {"nfiglie", values.value("figlie_p")}});
   if (text("o14").isEmpty())
     values.remove("callev");

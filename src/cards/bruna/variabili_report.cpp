@@ -49,8 +49,10 @@ void variabili_report(ReportValues& values, const Bull& bull) {
     values["status"] = statusLine({values.value("Text13").toString(), values.value("Text10").toString()});
   if (kind != ListKind::pedigree)
     values["cOr_dati_mu"] = bull.text("odmu");
-  if (isProven)
+  if (isProven) {
     values.insert(provenValues(bull));
+    values["eticon"] = unfilledLabels(contributionLabelCount);
+  }
 }
 
 }  // namespace vobrant::cards::bruna

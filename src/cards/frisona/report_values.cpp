@@ -62,7 +62,7 @@ std::optional<CatalogueRow> centreRow(const Bull& bull) {
 
 ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys, int productionLabels) {
   const Dictionary& texts = bull.texts();
-  QStringList etiprod(productionLabels, unfilledLabel());
+  QStringList etiprod = unfilledLabels(productionLabels);
   for (const int number : {18, 19, 20})
     etiprod[number - 1] = label('o', number, unfilledLabel()).text(texts);
   const auto centre = centreRow(bull);
@@ -82,7 +82,7 @@ ReportValues reportTexts(const Bull& bull, KeyFamily semenKeys, int productionLa
 
 ReportValues contributionTexts(const Dictionary& texts) {
   return {{"ccontributi", label("p04").worded(pageName).text(texts).toUpper()},
-          {"eticon", textRun(texts, label, 'c', 28, unfilledLabel())}};
+          {"eticon", textRun(texts, label, 'c', contributionLabelCount, unfilledLabel())}};
 }
 
 ReportValues productionContributions(const Bull& bull) {

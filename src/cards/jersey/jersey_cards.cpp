@@ -15,6 +15,7 @@ void prepareJerseypr(ReportValues& values, const Bull& bull) {
   values.insert(frisona::productionContributions(bull));
   values["status"] = frisona::statusLine(values, bull);
   values["italianProof"] = hasItalianProof(bull);
+  values["eticon"] = unfilledLabels(contributionLabelCount);
   // The Jersey lists know only the fields that they offer for a custom order.
   if (const auto centre = frisona::centreRow(bull); centre && !centre->isMarked("crea"))
     values["ccentro"] = QString();
