@@ -1,5 +1,6 @@
 #include "cards/tree_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vobrant::cards {
@@ -39,9 +40,16 @@ TreeLayout treeLayout(const QRect& room, const TreeHeights& heights) {
       .gap = qRound(gapShare * room.width()),
   };
   layout.sireDam.setWidth(heights.mark);
+  std::array<int, widthShares.size()> columnHeights{};
   for (const Kin& kin : allKin) {
     const Seat seat = seats[static_cast<size_t>(kin.relative)];
-    layout.ancestors[kin.relative] = slot(seat.generation, seat.level, heights.ancestor);
+    int& height = columnHeights[static_cast<size_t>(seat.generation)];
+    height = std::max(height, heights.ancestor(kin.relative, slot(seat.generation, 0, 0).width()));
+  }
+  for (const Kin& kin : allKin) {
+    const Seat seat = seats[static_cast<size_t>(kin.relative)];
+    layout.ancestors[kin.relative] =
+        slot(seat.generation, seat.level, columnHeights[static_cast<size_t>(seat.generation)]);
   }
   return layout;
 }

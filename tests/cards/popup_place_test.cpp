@@ -39,9 +39,11 @@ Page pageOf(QSize window, int boxHeight) {
   const QRect room(qRound(11 * scale), qRound(11 * scale), window.width() - qRound(46 * scale),
                    window.height() - qRound(187 * scale));
   const auto scaled = [&](int pixels) { return qRound(pixels * scale); };
-  return {
-      treeLayout(room, {.ancestor = scaled(boxHeight), .bull = scaled(68), .facts = scaled(32), .mark = scaled(14)}),
-      room, scale};
+  return {treeLayout(room, {.ancestor = [&](Relative, int) { return scaled(boxHeight); },
+                            .bull = scaled(68),
+                            .facts = scaled(32),
+                            .mark = scaled(14)}),
+          room, scale};
 }
 
 QList<QRect> namesOf(const TreeLayout& tree) {

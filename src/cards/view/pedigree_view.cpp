@@ -129,7 +129,8 @@ void PedigreeView::hidePopups() {
 }
 
 TreeLayout PedigreeView::places() const {
-  return treeLayout(contentsRect(), {.ancestor = m_boxes.at(Relative::sire)->sizeHint().height(),
+  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
+  return treeLayout(contentsRect(), {.ancestor = ancestor,
                                      .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
                                      .facts = m_facts->sizeHint().height(),
                                      .mark = theme::scaled(this, 14)});
