@@ -12,9 +12,10 @@ struct Seat {
   double level;
 };
 
-/// In the order of Relative.
-constexpr std::array<Seat, 7> seats{{{1, 0.23}, {2, 0.08}, {3, 0.3}, {2, 0.62}, {3, 0.8}, {1, 0.77}, {2, 0.92}}};
-constexpr Seat sireDamSeat{2, 0.38};
+/// In the order of Relative. The maternal grandsire stands near the middle and the maternal granddam at the foot, so
+/// that her figures, the largest, find room between them on the dam's half of the tree.
+constexpr std::array<Seat, 7> seats{{{1, 0.21}, {2, 0.07}, {3, 0.27}, {2, 0.44}, {3, 0.8}, {1, 0.74}, {2, 0.94}}};
+constexpr Seat sireDamSeat{2, 0.36};
 
 /// The shares of the width that the boxes of each generation take, and the share of each gap between them. The dams'
 /// long names stand in the middle two; the sires at either end have short ones. The gaps leave the pop-ups, which are
