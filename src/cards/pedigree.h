@@ -17,6 +17,11 @@ struct Kin {
   const char* reportName;
 
   constexpr bool isCow() const { return relative == Relative::dam || relative == Relative::damDam; }
+  /// Of the dam's half of the tree, under the bull; the others are of the sire's, over him.
+  constexpr bool isOnDamSide() const {
+    return relative == Relative::dam || relative == Relative::damSire || relative == Relative::damDam ||
+           relative == Relative::damDamSire;
+  }
 };
 
 inline constexpr std::array<Kin, 7> allKin{{

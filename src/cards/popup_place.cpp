@@ -32,12 +32,27 @@ double gapBetween(const QRect& one, const QRect& other) {
                    std::max({0, other.top() - one.bottom(), one.top() - other.bottom()})});
 }
 
+/// How much standing out of its home weighs against standing far from its box: a pop-up wholly out of it counts as
+/// twice its height further away, so that a large one, which is the more easily read as another's, gives way the less.
+double strayOf(const QRect& place, const QRect& home) {
+  if (home.isEmpty() || place.isEmpty())
+    return 0;
+  const QRect within = place & home;
+  const double out = 1 - double(within.width()) * within.height() / (double(place.width()) * place.height());
+  return out * 2 * place.height();
+}
+
+/// How far it stands from its box, its stray from home counted in.
+double farnessOf(const PopupSpot& popup, const QRect& place) {
+  return gapBetween(place, popup.anchor) + strayOf(place, popup.home);
+}
+
 /// The nearest free place lies where the pop-up would be best, in line with an edge of its box, or against the edge of
 /// something kept or of the area: these are the only coordinates worth trying.
-QList<int> candidates(int best, std::pair<int, int> box, int first, int last, const QList<QRect>& kept, int gap,
-                      bool across, int length) {
+QList<int> candidates(int best, std::pair<int, int> box, std::pair<int, int> home, int first, int last,
+                      const QList<QRect>& kept, int gap, bool across, int length) {
   last = std::max(first, last);
-  QList<int> values{best, box.first, box.second + 1 - length, first, last};
+  QList<int> values{best, box.first, box.second + 1 - length, home.first, home.second + 1 - length, first, last};
   for (const QRect& rect : kept) {
     values << (across ? rect.left() : rect.top()) - gap - length << (across ? rect.right() : rect.bottom()) + gap + 1;
   }
@@ -69,7 +84,7 @@ double overlapOf(const std::vector<PopupSpot>& popups, const QList<QRect>& kept,
 bool placeOne(PopupSpot& popup, const QList<QRect>& avoided, const QRect& area, int gap, Lean lean) {
   double lowest = std::numeric_limits<double>::max();
   for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-    const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+    const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, popup.home);
     const double covered = coveredArea(place, avoided, gap);
     if (covered < lowest) {
       lowest = covered;
@@ -95,7 +110,7 @@ bool standClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, 
 double farnessOf(const std::vector<PopupSpot>& popups) {
   double farness = 0;
   for (const PopupSpot& popup : popups)
-    farness += gapBetween(popup.place, popup.anchor);
+    farness += farnessOf(popup, popup.place);
   return farness;
 }
 
@@ -124,7 +139,7 @@ struct Search {
     if (next >= branching) {
       for (Lean lean : leanings) {
         if (placeOne(popup, avoided, area, gap, lean)) {
-          from(next + 1, avoided + QList{popup.place}, farness + gapBetween(popup.place, popup.anchor));
+          from(next + 1, avoided + QList{popup.place}, farness + farnessOf(popup, popup.place));
           return;
         }
       }
@@ -133,7 +148,7 @@ struct Search {
     QList<std::pair<QRect, size_t>> options;
     for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
       for (Lean lean : leanings) {
-        const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean);
+        const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, popup.home);
         if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
           options << std::pair{place, shape};
       }
@@ -141,7 +156,7 @@ struct Search {
     for (const auto& [place, shape] : options) {
       popup.place = place;
       popup.shape = shape;
-      from(next + 1, avoided + QList{place}, farness + gapBetween(place, popup.anchor));
+      from(next + 1, avoided + QList{place}, farness + farnessOf(popup, place));
     }
   }
 };
@@ -158,13 +173,14 @@ void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& orde
 
 }  // namespace
 
-QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean) {
+QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean,
+                 const QRect& home) {
   if (lean == Lean::outward)
     lean = anchor.center().x() < area.center().x() ? Lean::left : Lean::right;
   const QPoint best = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
-  const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, area.left(),
+  const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, {home.left(), home.right()}, area.left(),
                                    area.right() + 1 - size.width(), kept, gap, true, size.width());
-  const QList<int> ys = candidates(best.y(), {anchor.top(), anchor.bottom()}, area.top(),
+  const QList<int> ys = candidates(best.y(), {anchor.top(), anchor.bottom()}, {home.top(), home.bottom()}, area.top(),
                                    area.bottom() + 1 - size.height(), kept, gap, false, size.height());
   QRect chosen(QPoint(xs.back(), ys.back()), size);
   constexpr double none = std::numeric_limits<double>::max();
@@ -174,8 +190,8 @@ QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, cons
       const QRect place(QPoint(x, y), size);
       const double fromBest = distance(place.topLeft() - best);
       const double side = lean == Lean::left ? x : lean == Lean::right ? -x : 0;
-      const std::tuple cost{coveredArea(place, kept, gap), lean == Lean::centre ? fromBest : gapBetween(place, anchor),
-                            side, fromBest};
+      const double nearness = lean == Lean::centre ? fromBest : gapBetween(place, anchor);
+      const std::tuple cost{coveredArea(place, kept, gap), nearness + strayOf(place, home), side, fromBest};
       if (cost < lowest) {
         lowest = cost;
         chosen = place;
@@ -190,8 +206,9 @@ void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const Q
     return;
   const QList<QRect> avoided = kept + placesOf(popups, popups.size() - 1);
   PopupSpot& last = popups.back();
+  // One that finds room only out of its home may find it there once the others give way.
   for (Lean lean : leanings) {
-    if (placeOne(last, avoided, area, gap, lean))
+    if (placeOne(last, avoided, area, gap, lean) && strayOf(last.place, last.home) == 0)
       return;
   }
   placeAll(popups, kept, area, gap);

@@ -1,5 +1,6 @@
 #include "cards/tree_layout.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vobrant::cards {
@@ -11,9 +12,10 @@ struct Seat {
   double level;
 };
 
-/// In the order of Relative.
-constexpr std::array<Seat, 7> seats{{{1, 0.23}, {2, 0.08}, {3, 0.3}, {2, 0.62}, {3, 0.8}, {1, 0.77}, {2, 0.92}}};
-constexpr Seat sireDamSeat{2, 0.38};
+/// In the order of Relative. The maternal grandsire stands near the middle and the maternal granddam at the foot, so
+/// that her figures, the largest, find room between them on the dam's half of the tree.
+constexpr std::array<Seat, 7> seats{{{1, 0.21}, {2, 0.07}, {3, 0.27}, {2, 0.44}, {3, 0.8}, {1, 0.74}, {2, 0.94}}};
+constexpr Seat sireDamSeat{2, 0.36};
 
 /// The shares of the width that the boxes of each generation take, and the share of each gap between them. The dams'
 /// long names stand in the middle two; the sires at either end have short ones. The gaps leave the pop-ups, which are
@@ -39,9 +41,16 @@ TreeLayout treeLayout(const QRect& room, const TreeHeights& heights) {
       .gap = qRound(gapShare * room.width()),
   };
   layout.sireDam.setWidth(heights.mark);
+  std::array<int, widthShares.size()> columnHeights{};
   for (const Kin& kin : allKin) {
     const Seat seat = seats[static_cast<size_t>(kin.relative)];
-    layout.ancestors[kin.relative] = slot(seat.generation, seat.level, heights.ancestor);
+    int& height = columnHeights[static_cast<size_t>(seat.generation)];
+    height = std::max(height, heights.ancestor(kin.relative, slot(seat.generation, 0, 0).width()));
+  }
+  for (const Kin& kin : allKin) {
+    const Seat seat = seats[static_cast<size_t>(kin.relative)];
+    layout.ancestors[kin.relative] =
+        slot(seat.generation, seat.level, columnHeights[static_cast<size_t>(seat.generation)]);
   }
   return layout;
 }

@@ -4,11 +4,15 @@
 
 #include <QRect>
 
+#include <functional>
+
 namespace vobrant::cards {
 
 /// How tall the parts of the tree are, in pixels of the screen.
 struct TreeHeights {
-  int ancestor;
+  /// What an ancestor's box needs at a width: its place may take more than one line where the column is narrow. The
+  /// boxes of one column are as tall as the tallest of them.
+  std::function<int(Relative, int width)> ancestor;
   int bull;
   int facts;
   /// The mark of the paternal granddam, whom the record does not name; it is as wide as it is tall.

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "ui/text_painter.h"
+
 #include <QPainter>
 #include <QTextDocument>
 #include <QValidator>
@@ -81,11 +83,10 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+  TextPainter painter(this);
   drawFrame(&painter);
   painter.setPen(palette().color(foregroundRole()));
-  painter.drawText(contentsRect(), static_cast<int>(alignment()),
-                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1));
+  painter.drawFitted(contentsRect().adjusted(0, 0, 1, 0), static_cast<int>(alignment()), text());
 }
 
 QHBoxLayout* row(std::initializer_list<Item> items) {

@@ -2,6 +2,7 @@
 
 #include "cards/card_test.h"
 #include "support/pdf.h"
+#include "ui/text_painter.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -203,6 +204,32 @@ TEST_P(EveryCard, OpensEachPopupWhereItHidesNoNameAndNoOtherPopup) {
   application().window().resize(smallest.front());
   settle();
   expectClear(" after the window shrank");
+}
+
+TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
+  installSample(breedOf(GetParam()));
+  const Card card = cardOf(GetParam());
+  const auto page = std::find_if(card.pages.begin(), card.pages.end(), pedigreeOf);
+  ASSERT_NE(page, card.pages.end());
+  for (const Language language : allLanguages) {
+    storeLanguage(database(), language);
+    for (const QSize window :
+         {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+      application().window().resize(window);
+      openCard(GetParam());
+      showPage(page->name);
+      // What a box cuts, it notes as it paints.
+      control(page->name).grab();
+      const auto boxes = control(page->name).findChildren<QAbstractButton*>();
+      ASSERT_EQ(boxes.size(), allKin.size() + 1);
+      for (const auto* box : boxes) {
+        const std::string where = box->objectName().toStdString() + " at " + std::to_string(window.width()) + "x" +
+                                  std::to_string(window.height()) + " in " + codeOf(language).toStdString();
+        EXPECT_THAT(cutTexts(*box), testing::IsEmpty()) << where;
+        EXPECT_LE(box->heightForWidth(box->width()), box->height()) << where;
+      }
+    }
+  }
 }
 
 std::vector<List> listsWithCards() {

@@ -33,15 +33,25 @@ struct Page {
 };
 
 /// The tree as a card draws it in a window of `window`: what the header and the tabs leave of 1280×720 is 1234×533,
-/// and they grow with the type.
+/// and they grow with the type. A box with a place takes a second line for it in the narrow outer column.
 Page pageOf(QSize window, int boxHeight) {
   const double scale = theme::fontSizeFor(window) / double(theme::fontSize);
   const QRect room(qRound(11 * scale), qRound(11 * scale), window.width() - qRound(46 * scale),
                    window.height() - qRound(187 * scale));
   const auto scaled = [&](int pixels) { return qRound(pixels * scale); };
-  return {
-      treeLayout(room, {.ancestor = scaled(boxHeight), .bull = scaled(68), .facts = scaled(32), .mark = scaled(14)}),
-      room, scale};
+  const auto ancestor = [&](Relative relative, int /*width*/) {
+    const bool isOuter = relative == sireDamSire || relative == damDamSire;
+    return scaled(boxHeight + (isOuter && boxHeight > 36 ? 16 : 0));
+  };
+  return {treeLayout(room, {.ancestor = ancestor, .bull = scaled(68), .facts = scaled(32), .mark = scaled(14)}), room,
+          scale};
+}
+
+/// The half of the tree that an ancestor's pop-up belongs to: the sire's over the bull, the dam's under him.
+QRect homeOf(const Page& page, Relative relative) {
+  const int middle = page.tree.bull.center().y();
+  return kinOf(relative).isOnDamSide() ? QRect(QPoint(page.room.left(), middle + 1), page.room.bottomRight())
+                                       : QRect(page.room.topLeft(), QPoint(page.room.right(), middle));
 }
 
 QList<QRect> namesOf(const TreeLayout& tree) {
@@ -136,6 +146,40 @@ TEST(PopupPlace, FindsRoomForAllSevenInEveryWindowAndEveryOrder) {
         placeAll(popups, kept, page.room, gap);
         expectClear(popups, kept, page.room, where + " placed again");
         EXPECT_LE(farnessOf(popups), opened) << where;
+      }
+    }
+  }
+}
+
+// The maternal granddam's figures, the largest, stood on the sire's half beside the junction of the paternal granddam,
+// whom they could be taken for.
+TEST(PopupPlace, StandsTheMaternalGranddamsOnHerHalfBesideHerBox) {
+  using Order = std::vector<Relative>;
+  for (const Order& order : {Order{sire, sireSire, sireDamSire, damSire, damDamSire, dam, damDam},
+                             Order{damDam, dam, sire, sireSire, sireDamSire, damSire, damDamSire},
+                             Order{damDamSire, damSire, sireDamSire, sireSire, sire, damDam, dam}}) {
+    for (const int boxHeight : {36, 52, 68}) {
+      for (const QSize window :
+           {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+        const Page page = pageOf(window, boxHeight);
+        const QList<QRect> kept = namesOf(page.tree) << page.tree.facts;
+        const int gap = qRound(6 * page.scale);
+        const std::string where = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                                  " with boxes of " + std::to_string(boxHeight);
+        std::vector<PopupSpot> popups;
+        for (const Relative relative : order) {
+          std::vector<QSize> sizes;
+          for (const QSize size : designSizes(relative))
+            sizes.push_back(size * page.scale);
+          popups.push_back(
+              {.sizes = sizes, .anchor = page.tree.ancestors.at(relative), .home = homeOf(page, relative)});
+          placeLast(popups, kept, page.room, gap);
+        }
+        expectClear(popups, kept, page.room, where);
+        const PopupSpot& granddam = popups[size_t(std::find(order.begin(), order.end(), damDam) - order.begin())];
+        // On her half, which she may overstep by no more than twice the gap that she keeps from a name.
+        EXPECT_TRUE(granddam.home.adjusted(0, -2 * gap, 0, 0).contains(granddam.place)) << where;
+        EXPECT_LE(farnessOf({granddam}), 2 * gap) << where;
       }
     }
   }

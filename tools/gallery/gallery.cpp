@@ -2,6 +2,7 @@
 
 #include "report/page_view.h"
 #include "report/report_output.h"
+#include "ui/text_painter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,9 @@ bool isClipped(const QWidget& widget) {
     return false;
   if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->wordWrap())
     return label->heightForWidth(label->width()) > label->height();
+  // A button that wraps its text is as wide as its place lets it be; what it paints cut is noted as it paints.
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && button->hasHeightForWidth())
+    return button->heightForWidth(button->width()) > button->height() + 2;
   const bool showsText = qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget);
   return showsText &&
          (widget.sizeHint().width() > widget.width() + 1 || widget.sizeHint().height() > widget.height() + 2);
@@ -55,10 +59,17 @@ void Gallery::save(const QImage& image, const QString& fileName) {
 void Gallery::shoot(const QString& page) {
   settle();
   const QString name = top().objectName() + (page.isEmpty() ? QString() : '-' + page);
+  // Painting the window notes afresh the texts that each widget which paints its own has to cut.
+  const QList<QWidget*> widgets = top().findChildren<QWidget*>();
+  for (QWidget* widget : widgets)
+    forgetCutTexts(*widget);
   save(application().window().grab().toImage(), name + ".png");
-  for (const QWidget* widget : top().findChildren<QWidget*>()) {
+  for (const QWidget* widget : widgets) {
+    QStringList clipped = widget->isVisible() ? cutTexts(*widget) : QStringList();
     if (isClipped(*widget))
-      m_faults << QString("%1 clips \"%2\"").arg(name, widget->property("text").toString());
+      clipped << widget->property("text").toString();
+    for (const QString& text : clipped)
+      m_faults << QString("%1 clips \"%2\"").arg(name, text);
     if (isNamelessButton(*widget))
       m_faults << QString("%1 has no accessible name for %2").arg(name, widget->objectName());
   }

@@ -106,16 +106,22 @@ void PedigreeView::placePopups(bool all) {
     kept << m_facts->geometry();
   for (const auto& [relative, box] : m_boxes)
     kept << box->geometry();
+  // Each stands on its ancestor's half of the tree where it can, so that nobody reads it as another's.
+  const QRect area = contentsRect();
+  const int middle = m_bull->geometry().center().y();
+  const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
+  const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
   std::vector<PopupSpot> spots;
   for (Relative relative : m_opened) {
     PopupView& popup = *m_popups.at(relative);
-    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry(), popup.shape()});
+    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry(), popup.shape(),
+                     kinOf(relative).isOnDamSide() ? damSide : sireSide});
   }
   const int gap = theme::scaled(this, 6);
   if (all)
-    placeAll(spots, kept, contentsRect(), gap);
+    placeAll(spots, kept, area, gap);
   else
-    placeLast(spots, kept, contentsRect(), gap);
+    placeLast(spots, kept, area, gap);
   for (size_t index = 0; index < spots.size(); ++index) {
     PopupView& popup = *m_popups.at(m_opened[index]);
     popup.setShape(spots[index].shape);
@@ -129,7 +135,8 @@ void PedigreeView::hidePopups() {
 }
 
 TreeLayout PedigreeView::places() const {
-  return treeLayout(contentsRect(), {.ancestor = m_boxes.at(Relative::sire)->sizeHint().height(),
+  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
+  return treeLayout(contentsRect(), {.ancestor = ancestor,
                                      .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
                                      .facts = m_facts->sizeHint().height(),
                                      .mark = theme::scaled(this, 14)});

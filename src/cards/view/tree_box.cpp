@@ -1,9 +1,9 @@
 #include "cards/view/tree_box.h"
 
+#include "ui/text_painter.h"
 #include "ui/theme.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace vobrant::cards {
 namespace {
@@ -38,32 +38,48 @@ QFont TreeBox::nameFont() const {
 }
 
 QSize TreeBox::sizeHint() const {
-  const int lines = (m_place.isEmpty() ? 0 : 1) + (m_showsCode ? 1 : 0);
-  return {fontMetrics().horizontalAdvance(text()) + 2 * theme::scaled(this, padding),
-          lines * fontMetrics().height() + theme::scaled(this, 36)};
+  const int width = std::max(fontMetrics().horizontalAdvance(text()), fontMetrics().horizontalAdvance(m_place)) +
+                    2 * theme::scaled(this, padding);
+  return {width, heightForWidth(width)};
+}
+
+QRect TreeBox::roomAt(int width, int height) const {
+  const int inset = theme::scaled(this, padding);
+  return QRect(0, 0, width, height).adjusted(inset, inset * 2 / 3, -inset, -inset * 2 / 3);
+}
+
+int TreeBox::placeHeight(int roomWidth) const {
+  if (m_place.isEmpty())
+    return 0;
+  return fontMetrics().boundingRect(QRect(0, 0, std::max(1, roomWidth), 0), Qt::TextWordWrap, m_place).height();
+}
+
+int TreeBox::heightForWidth(int width) const {
+  return placeHeight(roomAt(width, 0).width()) + (m_showsCode ? fontMetrics().height() : 0) + theme::scaled(this, 36);
 }
 
 void TreeBox::paintEvent(QPaintEvent* /*event*/) {
   const bool isSubject = m_kind == Kind::subject;
   const bool isPointedAt = !isSubject && (underMouse() || hasFocus());
   const QColor fill = isSubject ? theme::accent : m_kind == Kind::sire ? sireTint : cowTint;
-  QPainter painter(this);
+  TextPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(isPointedAt ? QPen(theme::accent, 2) : QPen(fill.darker(118), 1));
   painter.setBrush(isDown() && !isSubject ? fill.darker(106) : fill);
   const int corner = theme::scaled(this, 7);
   painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), corner, corner);
 
-  const int inset = theme::scaled(this, padding);
-  const int line = fontMetrics().height();
-  QRect room = rect().adjusted(inset, inset * 2 / 3, -inset, -inset * 2 / 3);
-  const auto write = [&](const QString& words, Qt::Alignment side) {
-    painter.drawText(room, side, painter.fontMetrics().elidedText(words, Qt::ElideRight, room.width()));
-  };
+  QRect room = roomAt(width(), height());
+  const int codeHeight = m_showsCode ? fontMetrics().height() : 0;
   painter.setPen(isSubject ? theme::accentTint : theme::mutedInk);
-  write(m_place, Qt::AlignTop);
-  write(m_code, Qt::AlignBottom);
-  room.adjust(0, m_place.isEmpty() ? 0 : line, 0, m_showsCode ? -line : 0);
+  const int place = placeHeight(room.width());
+  if (place > 0) {
+    const int nameHeight = QFontMetrics(nameFont()).height();
+    painter.drawFitted(room.adjusted(0, 0, 0, -codeHeight - nameHeight), Qt::AlignTop | Qt::TextWordWrap, m_place);
+  }
+  if (m_showsCode)
+    painter.drawFitted(room, Qt::AlignBottom, m_code);
+  room.adjust(0, place, 0, -codeHeight);
 
   // A long name is set smaller before any of it is dropped.
   QFont font = nameFont();
@@ -71,7 +87,7 @@ void TreeBox::paintEvent(QPaintEvent* /*event*/) {
     font.setPixelSize(font.pixelSize() - 1);
   painter.setFont(font);
   painter.setPen(isSubject ? theme::panel : theme::ink);
-  write(text(), Qt::AlignVCenter);
+  painter.drawFitted(room, Qt::AlignVCenter, text());
 }
 
 void TreeBox::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,8 @@
 
 namespace vobrant::cards {
 
-/// One animal of the pedigree tree: its name, which is the button's text, under its place and over its code.
+/// One animal of the pedigree tree: its name, which is the button's text, under its place and over its code. A place
+/// too long for one line takes two, and the box grows to hold them.
 class TreeBox : public QAbstractButton {
   Q_OBJECT
 
@@ -17,6 +18,8 @@ public:
   const QString& code() const { return m_code; }
 
   QSize sizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -24,6 +27,9 @@ protected:
 
 private:
   QFont nameFont() const;
+  /// The room within the border, at `width`.
+  QRect roomAt(int width, int height) const;
+  int placeHeight(int roomWidth) const;
 
   Kind m_kind;
   QString m_place;
