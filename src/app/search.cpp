@@ -3,6 +3,8 @@
 #include "data/layouts.h"
 #include "lists/browser_profile.h"
 
+#include <algorithm>
+
 namespace vobrant {
 
 std::optional<SearchProfile> searchProfile(Breed breed) {
@@ -55,39 +57,53 @@ Condition nameOrCodeContains(const QString& text) {
   return where("nome_sog_l").contains(text) || where("m_sogg").contains(text);
 }
 
-std::vector<FoundBull> searchBulls(Database& database, const SearchProfile& profile, const QString& text) {
+namespace {
+
+QStringList copiedFields(const SearchProfile& profile) {
   QStringList fields;
   for (const SearchProfile::Column& column : profile.columns)
     fields << column.field;
-  if (!fields.contains("m_sogg"))
-    fields << "m_sogg";
+  return fields;
+}
 
-  std::vector<FoundBull> found;
+}  // namespace
+
+SearchResult searchBulls(Database& database, const SearchProfile& profile, const QString& text) {
+  const QStringList fields = copiedFields(profile);
+  SearchResult result;
   database.snapshot([&] {
     database.createTable(cercatoroLayout(), Database::Sharing::thisCopy);
     if (text.isEmpty())
       return;
-    std::vector<Record> rows;
-    std::vector<FoundBull> sources;
     for (List list : {provenListOf(profile.breed), pedigreeListOf(profile.breed)}) {
-      const std::int64_t revision = database.revision(bullLayout(list));
-      database.forEach(bullLayout(list), {.where = nameOrCodeContains(text), .fields = fields},
-                       [&](const Record& bull) {
-                         rows.push_back(bull.as(cercatoroLayout()));
-                         rows.back().set("tipo", profile.opensCards ? codeOf(list) : QString());
-                         sources.push_back({.list = list, .bull = {bull.id(), revision, bull.text("m_sogg")}});
-                       });
+      result.releases[list] = database.revision(bullLayout(list));
+      database.copy(bullLayout(list), nameOrCodeContains(text), fields, cercatoroLayout(),
+                    {{"tipo", profile.opensCards ? codeOf(list) : QString()}});
     }
-    database.insert(rows);
-    // A new table numbers its rows in the order in which they come, so its ids pair off with the bulls.
-    std::map<RowId, FoundBull> byRow;
-    size_t appended = 0;
-    for (const RowId row : database.ids(cercatoroLayout(), {})) {
-      FoundBull& source = byRow[row] = sources.at(appended++);
-      source.row = row;
-    }
-    for (const RowId row : database.ids(cercatoroLayout(), {.order = {descending("nascita")}}))
-      found.push_back(byRow.at(row));
+    result.rows = database.ids(cercatoroLayout(), {.order = {descending("nascita")}});
+  });
+  return result;
+}
+
+std::optional<VistaLista::Mark> searchedBull(const Database& database, const SearchProfile& profile,
+                                             const SearchResult& result, const Record& row) {
+  const std::optional<List> list = listOf(row.text("tipo"));
+  if (!list || !result.releases.contains(*list))
+    return std::nullopt;
+  const Layout& bulls = bullLayout(*list);
+  const QString code = row.text("m_sogg");
+  const QStringList fields = copiedFields(profile);
+  std::optional<VistaLista::Mark> found;
+  database.snapshot([&] {
+    const std::int64_t release = database.revision(bulls);
+    const bool isSearched = release == result.releases.at(*list);
+    // The search's own copy keeps no row id, so a bull is told from another of its code by what the row holds.
+    database.forEach(bulls, {.where = where("m_sogg").is(code), .fields = fields}, [&](const Record& bull) {
+      if (!found && (!isSearched || std::ranges::all_of(fields, [&](const QString& field) {
+            return bull.value(field) == row.value(field);
+          })))
+        found = VistaLista::Mark{.id = bull.id(), .revision = release, .code = code};
+    });
   });
   return found;
 }

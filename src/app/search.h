@@ -32,14 +32,19 @@ const Layout& cercatoroLayout();
 /// The bulls whose long name or code contains the text.
 Condition nameOrCodeContains(const QString& text);
 
-/// A row of `cercatoro`, and the bull that it was taken from. A release may give one code to two bulls.
-struct FoundBull {
-  RowId row = 0;
-  List list = List::frpr;
-  VistaLista::Mark bull;
+/// What a search found: the rows of `cercatoro`, youngest bull first, and the release of each list searched.
+struct SearchResult {
+  std::vector<RowId> rows;
+  std::map<List, std::int64_t> releases;
 };
 
-/// Makes `cercatoro` anew with the matching bulls, none for the empty text, and gives its rows youngest bull first.
-std::vector<FoundBull> searchBulls(Database& database, const SearchProfile& profile, const QString& text);
+/// Makes `cercatoro` anew with the matching bulls, none for the empty text.
+SearchResult searchBulls(Database& database, const SearchProfile& profile, const QString& text);
+
+/// The bull that a row of the result was taken from, in its list. A release may give one code to two bulls: within the
+/// release searched the bull is the one whose fields the row holds, and after another import the first bull of its
+/// code. None when the list has neither.
+std::optional<VistaLista::Mark> searchedBull(const Database& database, const SearchProfile& profile,
+                                             const SearchResult& result, const Record& row);
 
 }  // namespace vobrant
