@@ -171,6 +171,9 @@ TEST_P(EveryCard, OpensEachPopupWhereItHidesNoNameAndNoOtherPopup) {
         EXPECT_TRUE(other.relative == kin.relative || !popup.geometry().intersects(control(other.popup).geometry()))
             << kin.popup << " over " << other.popup << where;
     }
+    // The granddam's, the largest, stands on the dam's half, whose one place for it is hers.
+    EXPECT_GT(control(kinOf(Relative::damDam).popup).geometry().top(), control("toro").geometry().center().y())
+        << where;
   };
   const auto open = [&](QSize window, std::initializer_list<Relative> order) {
     application().window().resize(window);
