@@ -42,9 +42,34 @@ double strayOf(const QRect& place, const QRect& home) {
   return out * 2 * place.height();
 }
 
-/// How far it stands from its box, its stray from home counted in.
-double farnessOf(const PopupSpot& popup, const QRect& place) {
-  return gapBetween(place, popup.anchor) + strayOf(place, popup.home);
+/// A box near the border of its half may stand over it: the rows of the box belong to the home of its pop-up, which
+/// beside the box is plainly its own, and not to the other half.
+QRect homeBeside(const QRect& home, const QRect& anchor) {
+  if (home.isEmpty())
+    return home;
+  return home | QRect(home.left(), anchor.top(), home.width(), anchor.height());
+}
+
+/// How far a point lies from a rectangle.
+double reach(QPoint point, const QRect& rect) {
+  return distance({std::max({0, rect.left() - point.x(), point.x() - rect.right()}),
+                   std::max({0, rect.top() - point.y(), point.y() - rect.bottom()})});
+}
+
+/// How much nearer to the middle of the pop-up another of `boxes` stands than its own: it is read as the figures of the
+/// box nearest to it, though it may stand as close to the end of its own as to the edge of another.
+double mistakenFor(const PopupSpot& popup, const QRect& place, const QList<QRect>& boxes) {
+  const double own = reach(place.center(), popup.anchor);
+  double nearest = own;
+  for (const QRect& box : boxes)
+    nearest = std::min(nearest, reach(place.center(), box));
+  return own - nearest;
+}
+
+/// How far it stands from its box, its stray from home and its nearness to another of `boxes` counted in.
+double farnessOf(const PopupSpot& popup, const QRect& place, const QList<QRect>& boxes) {
+  return gapBetween(place, popup.anchor) + strayOf(place, homeBeside(popup.home, popup.anchor)) +
+         mistakenFor(popup, place, boxes);
 }
 
 /// The nearest free place lies where the pop-up would be best, in line with an edge of its box, or against the edge of
@@ -107,10 +132,10 @@ bool standClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, 
   return overlapOf(popups, kept, gap) == 0;
 }
 
-double farnessOf(const std::vector<PopupSpot>& popups) {
+double farnessOf(const std::vector<PopupSpot>& popups, const QList<QRect>& boxes) {
   double farness = 0;
   for (const PopupSpot& popup : popups)
-    farness += farnessOf(popup, popup.place);
+    farness += farnessOf(popup, popup.place, boxes);
   return farness;
 }
 
@@ -121,6 +146,7 @@ struct Search {
   size_t branching;
   const QRect& area;
   int gap;
+  const QList<QRect>& boxes;
   std::vector<PopupSpot> best{};
   double bestFarness = std::numeric_limits<double>::max();
 
@@ -139,24 +165,27 @@ struct Search {
     if (next >= branching) {
       for (Lean lean : leanings) {
         if (placeOne(popup, avoided, area, gap, lean)) {
-          from(next + 1, avoided + QList{popup.place}, farness + farnessOf(popup, popup.place));
+          from(next + 1, avoided + QList{popup.place}, farness + farnessOf(popup, popup.place, boxes));
           return;
         }
       }
       return;
     }
+    // Its nearest places out of its home too: it may leave the one place there to another, whose home it is as well.
     QList<std::pair<QRect, size_t>> options;
-    for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-      for (Lean lean : leanings) {
-        const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, popup.home);
-        if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
-          options << std::pair{place, shape};
+    for (const QRect& home : {popup.home, QRect()}) {
+      for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+        for (Lean lean : leanings) {
+          const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, home);
+          if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
+            options << std::pair{place, shape};
+        }
       }
     }
     for (const auto& [place, shape] : options) {
       popup.place = place;
       popup.shape = shape;
-      from(next + 1, avoided + QList{place}, farness + farnessOf(popup, place));
+      from(next + 1, avoided + QList{place}, farness + farnessOf(popup, place, boxes));
     }
   }
 };
@@ -174,9 +203,10 @@ void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& orde
 }  // namespace
 
 QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean,
-                 const QRect& home) {
+                 QRect home) {
   if (lean == Lean::outward)
     lean = anchor.center().x() < area.center().x() ? Lean::left : Lean::right;
+  home = homeBeside(home, anchor);
   const QPoint best = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
   const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, {home.left(), home.right()}, area.left(),
                                    area.right() + 1 - size.width(), kept, gap, true, size.width());
@@ -184,14 +214,14 @@ QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, cons
                                    area.bottom() + 1 - size.height(), kept, gap, false, size.height());
   QRect chosen(QPoint(xs.back(), ys.back()), size);
   constexpr double none = std::numeric_limits<double>::max();
-  std::tuple lowest{none, none, none, none};
+  std::tuple lowest{none, none, none, none, none};
   for (int y : ys) {
     for (int x : xs) {
       const QRect place(QPoint(x, y), size);
       const double fromBest = distance(place.topLeft() - best);
       const double side = lean == Lean::left ? x : lean == Lean::right ? -x : 0;
       const double nearness = lean == Lean::centre ? fromBest : gapBetween(place, anchor);
-      const std::tuple cost{coveredArea(place, kept, gap), nearness + strayOf(place, home), side, fromBest};
+      const std::tuple cost{coveredArea(place, kept, gap), strayOf(place, home), nearness, side, fromBest};
       if (cost < lowest) {
         lowest = cost;
         chosen = place;
@@ -208,7 +238,7 @@ void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const Q
   PopupSpot& last = popups.back();
   // One that finds room only out of its home may find it there once the others give way.
   for (Lean lean : leanings) {
-    if (placeOne(last, avoided, area, gap, lean) && strayOf(last.place, last.home) == 0)
+    if (placeOne(last, avoided, area, gap, lean) && strayOf(last.place, homeBeside(last.home, last.anchor)) == 0)
       return;
   }
   placeAll(popups, kept, area, gap);
@@ -233,10 +263,10 @@ void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QR
   // one found may send a pop-up across the page, beside a box that is not its own. Where they stand now is kept
   // unless another arrangement brings them nearer.
   constexpr size_t branching = 2;
-  Search search{popups, largest, branching, area, gap};
+  Search search{popups, largest, branching, area, gap, kept};
   if (standClear(popups, kept, area, gap)) {
     search.best = popups;
-    search.bestFarness = farnessOf(popups);
+    search.bestFarness = farnessOf(popups, kept);
   }
   search.from(0, kept, 0);
   if (search.order.size() > branching + 1) {

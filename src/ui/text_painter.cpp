@@ -12,7 +12,9 @@ constexpr const char* cutProperty = "cutTexts";
 TextPainter::TextPainter(QWidget* widget) : QPainter(widget), m_widget(widget) {}
 
 TextPainter::~TextPainter() {
-  m_widget->setProperty(cutProperty, m_cut);
+  // Most paintings cut nothing and leave no note to keep.
+  if (!m_cut.isEmpty() || m_widget->property(cutProperty).isValid())
+    m_widget->setProperty(cutProperty, m_cut.isEmpty() ? QVariant() : QVariant(m_cut));
 }
 
 void TextPainter::drawFitted(const QRect& room, int flags, const QString& text) {

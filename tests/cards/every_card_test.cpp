@@ -171,6 +171,13 @@ TEST_P(EveryCard, OpensEachPopupWhereItHidesNoNameAndNoOtherPopup) {
         EXPECT_TRUE(other.relative == kin.relative || !popup.geometry().intersects(control(other.popup).geometry()))
             << kin.popup << " over " << other.popup << where;
     }
+    // The granddam's, the largest, stands on the dam's half, whose one place for it is hers; the maternal grandsire's,
+    // whose box stands over the middle, level with his box or under it, away from the paternal granddam's junction.
+    EXPECT_GT(control(kinOf(Relative::damDam).popup).geometry().top(), control("toro").geometry().center().y())
+        << where;
+    EXPECT_GE(control(kinOf(Relative::damSire).popup).geometry().top(),
+              control(QString("tree_") + kinOf(Relative::damSire).nameField).geometry().top())
+        << where;
   };
   const auto open = [&](QSize window, std::initializer_list<Relative> order) {
     application().window().resize(window);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace vobrant::cards {
 namespace {
@@ -180,6 +181,55 @@ TEST(PopupPlace, StandsTheMaternalGranddamsOnHerHalfBesideHerBox) {
         // On her half, which she may overstep by no more than twice the gap that she keeps from a name.
         EXPECT_TRUE(granddam.home.adjusted(0, -2 * gap, 0, 0).contains(granddam.place)) << where;
         EXPECT_LE(farnessOf({granddam}), 2 * gap) << where;
+      }
+    }
+  }
+}
+
+// The Bruna proven card at 1366×768 in Italian, as the window measures it: its dam's half holds one place for a pop-up
+// as tall as a dam's, between the maternal grandsire's box and the granddam's. The granddam's, opened after the dam's,
+// took it only in some orders; the maternal grandsire's, whose box stands over the middle, stood beside the paternal
+// granddam's junction.
+TEST(PopupPlace, GivesEachTheHomeThatTheOpenOnesLeaveWhateverTheOrder) {
+  const QRect area(12, 12, 1316, 569);
+  const int gap = 6;
+  const std::map<Relative, QRect> boxes{{sire, {288, 95, 342, 73}},          {sireSire, {709, 15, 342, 73}},
+                                        {sireDamSire, {1131, 121, 197, 90}}, {damSire, {709, 226, 342, 73}},
+                                        {damDamSire, {1131, 422, 197, 90}},  {dam, {288, 397, 342, 73}},
+                                        {damDam, {709, 510, 342, 73}}};
+  QList<QRect> kept{{12, 264, 197, 65}};
+  for (const auto& [relative, box] : boxes)
+    kept << box;
+  const std::map<Relative, std::vector<QSize>> sizes{{sire, {{257, 70}, {145, 106}}},   {sireSire, {{175, 70}}},
+                                                     {sireDamSire, {{171, 70}}},        {damSire, {{164, 70}}},
+                                                     {damDamSire, {{163, 70}}},         {dam, {{351, 188}, {287, 260}}},
+                                                     {damDam, {{351, 188}, {258, 260}}}};
+  const QRect sireSide(12, 12, 1316, 285);
+  const QRect damSide(12, 297, 1316, 284);
+  using Order = std::vector<Relative>;
+  for (const Order& order : {Order{sire, dam, damDam, sireSire, sireDamSire, damSire, damDamSire},
+                             Order{damDam, dam, sire, sireSire, sireDamSire, damSire, damDamSire},
+                             Order{damSire, damDamSire, dam, damDam, sire, sireSire, sireDamSire}}) {
+    std::vector<PopupSpot> popups;
+    for (const Relative relative : order) {
+      popups.push_back({.sizes = sizes.at(relative),
+                        .anchor = boxes.at(relative),
+                        .home = kinOf(relative).isOnDamSide() ? damSide : sireSide});
+      placeLast(popups, kept, area, gap);
+      expectClear(popups, kept, area, "");
+      for (size_t index = 0; index < popups.size(); ++index) {
+        const Relative relative = order[index];
+        const QRect& place = popups[index].place;
+        const std::string where = std::string(kinOf(relative).popup) + " with " + std::to_string(popups.size()) +
+                                  " open, first " + kinOf(order.front()).popup;
+        // The dam's finds no room of her own while the granddam's stands in the one place.
+        if (relative == dam && popups.size() > size_t(std::find(order.begin(), order.end(), damDam) - order.begin()))
+          continue;
+        // On its half, or level with its box.
+        const QRect& box = popups[index].anchor;
+        const QRect home = popups[index].home | QRect(area.left(), box.top(), area.width(), box.height());
+        EXPECT_TRUE(home.contains(place)) << where;
+        EXPECT_LE(farnessOf({popups[index]}), 2 * gap) << where;
       }
     }
   }
