@@ -31,6 +31,14 @@ struct Page {
   TreeLayout tree;
   QRect room;
   double scale;
+
+  /// The pop-up of the relative as it opens on this page, with no home of its own.
+  PopupSpot popupOf(Relative relative) const {
+    std::vector<QSize> sizes;
+    for (const QSize size : designSizes(relative))
+      sizes.push_back(size * scale);
+    return {.sizes = sizes, .anchor = tree.ancestors.at(relative)};
+  }
 };
 
 /// The tree as a card draws it in a window of `window`: what the header and the tabs leave of 1280×720 is 1234×533,
@@ -135,10 +143,7 @@ TEST(PopupPlace, FindsRoomForAllSevenInEveryWindowAndEveryOrder) {
                                   " with boxes of " + std::to_string(boxHeight);
         std::vector<PopupSpot> popups;
         for (const Relative relative : order) {
-          std::vector<QSize> sizes;
-          for (const QSize size : designSizes(relative))
-            sizes.push_back(size * page.scale);
-          popups.push_back({.sizes = sizes, .anchor = page.tree.ancestors.at(relative)});
+          popups.push_back(page.popupOf(relative));
           placeLast(popups, kept, page.room, gap);
           expectClear(popups, kept, page.room, where);
         }
@@ -169,11 +174,8 @@ TEST(PopupPlace, StandsTheMaternalGranddamsOnHerHalfBesideHerBox) {
                                   " with boxes of " + std::to_string(boxHeight);
         std::vector<PopupSpot> popups;
         for (const Relative relative : order) {
-          std::vector<QSize> sizes;
-          for (const QSize size : designSizes(relative))
-            sizes.push_back(size * page.scale);
-          popups.push_back(
-              {.sizes = sizes, .anchor = page.tree.ancestors.at(relative), .home = homeOf(page, relative)});
+          popups.push_back(page.popupOf(relative));
+          popups.back().home = homeOf(page, relative);
           placeLast(popups, kept, page.room, gap);
         }
         expectClear(popups, kept, page.room, where);
