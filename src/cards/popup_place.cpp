@@ -52,8 +52,7 @@ QRect homeBeside(const QRect& home, const QRect& anchor) {
 
 /// How far a point lies from a rectangle.
 double reach(QPoint point, const QRect& rect) {
-  return distance({std::max({0, rect.left() - point.x(), point.x() - rect.right()}),
-                   std::max({0, rect.top() - point.y(), point.y() - rect.bottom()})});
+  return gapBetween(QRect(point, QSize(1, 1)), rect);
 }
 
 /// How much nearer to the middle of the pop-up another of `boxes` stands than its own: it is read as the figures of the
