@@ -65,6 +65,18 @@ protected:
     return textsOf(std::exchange(desktop().printed, {}));
   }
 
+  /// Makes the window taller, a little at a time, until the grid ends on a row that its bottom cuts.
+  QPoint inCutRow(const QString& grid, int column = 0) {
+    QWidget& window = application().window();
+    for (int tries = 0; tries < 20; ++tries) {
+      if (const auto place = Driver::inCutRow(grid, column))
+        return *place;
+      window.resize(window.width(), window.height() + 5);
+      settle();
+    }
+    throw Failure(grid + " ends on no cut row");
+  }
+
   void TearDown() override {
     goHome();
     ProgramTest::TearDown();
@@ -183,6 +195,57 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
     settle();
     EXPECT_EQ(current(), "DUNA");
     click("og10");
+  }
+}
+
+// A grid nearly always ends on a row that its bottom cuts. A press there acts on the bull under the pointer, in the
+// browser as in the card-printing lists, whose first column holds the ticks, although the row comes into sight later.
+TEST_F(CheckListTest, APressOnTheCutLastRowActsOnTheBullUnderThePointer) {
+  struct Case {
+    List list;
+    bool isBrowser;
+  };
+  for (const auto& [list, isBrowser] :
+       {Case{List::brpr, true}, {List::brpr, false}, {List::brpe, false}, {List::brni, false}}) {
+    database().remove(bullLayout(list));
+    for (int place = 1; place <= 60; ++place) {
+      addBull(list, {{"m_sogg", QString("IT%1").arg(place)},
+                     {"nome_sog_c", QString("TORO%1").arg(place, 2, 10, QChar(u'0'))},
+                     {"n_ilq", place}});
+    }
+    if (isBrowser) {
+      application().wiring().openBrowser(list);
+      settle();
+    } else {
+      m_view.emplace(database(), list);
+      m_view->define({.order = {ascending("n_ilq")}});
+      reopen();
+    }
+    const QString grid = isBrowser ? "Grid1" : "grid1";
+    const QString screen = top().objectName();
+    const auto& rows = control<RecordGrid>(grid);
+    const auto nameAt = [&](QPoint place) { return names(grid).split(' ').at(rows.indexAt(place).row()); };
+
+    const QPoint inFirstColumn = inCutRow(grid);
+    const int row = rows.indexAt(inFirstColumn).row();
+    const QString pressed = nameAt(inFirstColumn);
+    clickAt(grid, inFirstColumn);
+    EXPECT_EQ(text("Text3"), pressed) << screen;
+    EXPECT_EQ(rows.selectionModel()->selectedRows().value(0).row(), row) << screen;
+
+    const QPoint onAFigure = inCutRow(grid, 5);
+    const QString doubleClicked = nameAt(onAFigure);
+    doubleClickAt(grid, onAFigure);
+    EXPECT_EQ(screenNames().last(), nameOf(list) + "_dati") << screen;
+    if (screenNames().last() != screen) {
+      top().dismiss();
+      settle();
+    }
+    EXPECT_EQ(text("Text3"), doubleClicked) << screen;
+    if (!isBrowser) {
+      EXPECT_THAT(print(), ElementsAre(HasText(pressed))) << screen;
+    }
+    goHome();
   }
 }
 
