@@ -3,6 +3,7 @@
 #include "lists/ticks.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -150,12 +151,21 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
 // it into sight once the time for a double click has passed.
 void RecordGrid::mousePressEvent(QMouseEvent* event) {
   const QPersistentModelIndex cell = indexAt(event->pos());
+  m_pressedAt = event->pos();
   {
     const QScopedValueRollback pressing(m_pressed, cell);
     Grid::mousePressEvent(event);
   }
   if (event->button() == Qt::LeftButton && cell.isValid() && m_model->columns()[cell.column()].ticks)
     toggleTick(cell.row(), m_model->columns()[cell.column()]);
+}
+
+// A hand that shakes while it clicks does not drag: the press stays on its row, also by the bottom edge, where a drag
+// would scroll.
+void RecordGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton ||
+      (event->pos() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
+    Grid::mouseMoveEvent(event);
 }
 
 void RecordGrid::resizeEvent(QResizeEvent* event) {

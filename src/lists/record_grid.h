@@ -37,6 +37,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
@@ -50,6 +51,7 @@ private:
   RecordModel* m_model;
   std::vector<QString> m_widestSeen;  ///< For each column.
   QPersistentModelIndex m_pressed;    ///< The cell under the mouse while a press is handled.
+  QPoint m_pressedAt;
 };
 
 }  // namespace vobrant

@@ -242,6 +242,13 @@ TEST_F(CheckListTest, APressOnTheCutLastRowActsOnTheBullUnderThePointer) {
       settle();
     }
     EXPECT_EQ(text("Text3"), doubleClicked) << screen;
+
+    // An unsteady hand does not drag: a click that shakes into the row above stays on the row that it pressed.
+    const QPoint shaky = inCutRow(grid, 5);
+    const QPoint nearTheTop(shaky.x(), rows.visualRect(rows.indexAt(shaky)).top() + 1);
+    const QString kept = nameAt(nearTheTop);
+    clickAt(grid, nearTheTop, {0, -3});
+    EXPECT_EQ(text("Text3"), kept) << screen;
     if (!isBrowser) {
       EXPECT_THAT(print(), ElementsAre(HasText(pressed))) << screen;
     }

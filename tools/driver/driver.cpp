@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace vobrant {
@@ -101,9 +102,16 @@ void Driver::doubleClickCell(const QString& path, int row, int column) {
   settle();
 }
 
-void Driver::clickAt(const QString& path, QPoint place) {
+void Driver::clickAt(const QString& path, QPoint place, QPoint shake) {
   requireUsable(path);
-  QTest::mouseClick(control<QAbstractItemView>(path).viewport(), Qt::LeftButton, {}, place);
+  QWidget* viewport = control<QAbstractItemView>(path).viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, place);
+  if (!shake.isNull()) {
+    const QPoint shaken = place + shake;
+    QMouseEvent move(QEvent::MouseMove, shaken, viewport->mapToGlobal(shaken), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &move);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, place + shake);
   settle();
 }
 
