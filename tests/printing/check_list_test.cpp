@@ -53,6 +53,19 @@ protected:
     return cells(grid, static_cast<int>(place)).join(' ');
   }
 
+  /// The short names of the ticked bulls, as the grid shows them.
+  QStringList ticked() {
+    const GridColumns& columns = rows().columns();
+    const int name =
+        static_cast<int>(std::ranges::find(columns, QString("nome_sog_c"), &GridColumn::field) - columns.begin());
+    QStringList names;
+    for (int row = 0; row < rows().rowCount(); ++row) {
+      if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+        names << rows().index(row, name).data().toString().trimmed();
+    }
+    return names;
+  }
+
   static QStringList textsOf(const QStringList& jobs) {
     QStringList texts;
     for (const QString& job : jobs)
@@ -118,14 +131,6 @@ TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
     database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
     database().update(bullLayout(list), {{"m_sogg", "IT1"}}, where("nome_sog_c").is("FUORI"));
     m_view->first();
-    const auto ticked = [&] {
-      QStringList names;
-      for (int row = 0; row < rows().rowCount(); ++row) {
-        if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
-          names << rows().index(row, 0).siblingAtColumn(list == List::brpr ? 3 : 2).data().toString().trimmed();
-      }
-      return names;
-    };
     clickCell("grid1", 3, 0);
     EXPECT_THAT(ticked(), ElementsAre("DUNA")) << nameOf(list);
     EXPECT_THAT(print(), ElementsAre(AllOf(HasText("DUNA"), Not(HasText("CIELO"))))) << nameOf(list);
@@ -137,6 +142,37 @@ TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
     m_view->first();
     EXPECT_THAT(ticked(), ElementsAre("ALBA", "CIELO")) << nameOf(list) << ", after another release";
     EXPECT_THAT(print(), ElementsAre(HasText("ALBA"), AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
+    click("og10");
+  }
+}
+
+// Another copy imports while the list is open. What the user does next was aimed at the release in sight, so it only
+// shows the new one, with the ticks carried into it: a print then prints what is shown.
+TEST_F(CheckListTest, AnImportByAnotherCopyIsShownBeforeAClickAKeyOrAPrintActsOnIt) {
+  struct Case {
+    const char* way;
+    std::function<void()> act;
+    const char* current;
+    QStringList told;
+  };
+  const QString refusal = "stop: Archivi aggiornati da altro utente: controllare le spunte e ripetere la stampa";
+  // A print makes the first bull current, also when it prints nothing.
+  for (const auto& [way, act, current, told] : {Case{"a click", [this] { clickCell("grid1", 0, 0); }, "CIELO", {}},
+                                                {"a key", [this] { press(Qt::Key_Space); }, "CIELO", {}},
+                                                {"a print", [this] { click("Command5"); }, "BORA", {refusal}}}) {
+    open(List::brpr);
+    clickCell("grid1", 2, 0);
+    ASSERT_THAT(ticked(), ElementsAre("CIELO"));
+    Workspace other(folder());
+    other.database().update(bullLayout(List::brpr), {{"n_ilq", 5}}, where("nome_sog_c").is("ALBA"));
+
+    act();
+    EXPECT_EQ(names("grid1"), "BORA CIELO DUNA ALBA") << way;
+    EXPECT_THAT(ticked(), ElementsAre("CIELO")) << way;
+    EXPECT_EQ(text("Text3"), current) << way;
+    EXPECT_THAT(desktop().printed, IsEmpty()) << way;
+    EXPECT_EQ(desktop().takeMessages(), told) << way;
+    EXPECT_THAT(print(), ElementsAre(HasText("CIELO"))) << way;
     click("og10");
   }
 }
