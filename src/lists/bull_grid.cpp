@@ -3,7 +3,7 @@
 namespace vobrant {
 
 BullGrid::BullGrid(const QString& name, Shell& shell, VistaLista& view, Dictionary texts)
-    : RecordGrid(name, shell, view.layout(), std::move(texts)), m_view(view) {
+    : RecordGrid(name, shell, view.layout(), std::move(texts)), m_shell(shell), m_view(view) {
   connect(&view, &VistaLista::rowsChanged, this, &BullGrid::showRows);
   connect(&view, &VistaLista::currentChanged, this, [this] {
     retryRows();  // The list has just been read, so whatever kept it from being read is over.
@@ -19,6 +19,29 @@ BullGrid::BullGrid(const QString& name, Shell& shell, VistaLista& view, Dictiona
 void BullGrid::setColumns(GridColumns columns, RowColours rowColours) {
   RecordGrid::setColumns(std::move(columns), std::move(rowColours));
   showRow(m_view.position());
+}
+
+void BullGrid::keyPressEvent(QKeyEvent* event) {
+  if (showsLatest())
+    RecordGrid::keyPressEvent(event);
+}
+
+void BullGrid::mousePressEvent(QMouseEvent* event) {
+  if (showsLatest())
+    RecordGrid::mousePressEvent(event);
+}
+
+void BullGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (showsLatest())
+    RecordGrid::mouseDoubleClickEvent(event);
+}
+
+// A press or a key is aimed at the rows in sight. When another copy has imported since they were read, the grid shows
+// the new release instead, and the user acts again on what is then in sight.
+bool BullGrid::showsLatest() {
+  bool isLatest = false;
+  m_shell.desktop.attempt([&] { isLatest = m_view.readAsShown(); });
+  return isLatest;
 }
 
 void BullGrid::showRows() {

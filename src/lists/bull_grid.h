@@ -15,9 +15,16 @@ public:
   /// Also highlights the current bull.
   void setColumns(GridColumns columns, RowColours rowColours = {});
 
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
   void showRows();
+  bool showsLatest();
 
+  Shell& m_shell;
   VistaLista& m_view;
 };
 

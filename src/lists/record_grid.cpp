@@ -3,9 +3,11 @@
 #include "lists/ticks.h"
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -116,7 +118,8 @@ void RecordGrid::showRow(std::optional<int> row) {
     const QModelIndex cell = m_model->index(*row, name == columns.end() ? 0 : static_cast<int>(name - columns.begin()));
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  scrollTo(currentIndex());
+  if (!m_pressed.isValid() || m_pressed.row() != currentIndex().row())
+    scrollTo(currentIndex());
 }
 
 QSize RecordGrid::sizeHint() const {
@@ -143,11 +146,26 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
     Grid::keyPressEvent(event);
 }
 
+// The press acts on the cell under the pointer as the user sees it. Scrolling it into sight at once would put another
+// row under the pointer before the press is over, and under the second press of a double click; the item view brings
+// it into sight once the time for a double click has passed.
 void RecordGrid::mousePressEvent(QMouseEvent* event) {
-  Grid::mousePressEvent(event);
-  const QModelIndex cell = indexAt(event->pos());
+  const QPersistentModelIndex cell = indexAt(event->pos());
+  m_pressedAt = event->pos();
+  {
+    const QScopedValueRollback pressing(m_pressed, cell);
+    Grid::mousePressEvent(event);
+  }
   if (event->button() == Qt::LeftButton && cell.isValid() && m_model->columns()[cell.column()].ticks)
     toggleTick(cell.row(), m_model->columns()[cell.column()]);
+}
+
+// A hand that shakes while it clicks does not drag: the press stays on its row, also by the bottom edge, where a drag
+// would scroll.
+void RecordGrid::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() == Qt::NoButton ||
+      (event->pos() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
+    Grid::mouseMoveEvent(event);
 }
 
 void RecordGrid::resizeEvent(QResizeEvent* event) {

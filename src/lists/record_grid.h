@@ -21,7 +21,8 @@ public:
   void dropRowLines();
 
   const RecordModel& records() const { return *m_model; }
-  /// Highlights the row, or none, and brings it into sight.
+  /// Highlights the row, or none, and brings it into sight; a row that the mouse is pressing comes into sight once the
+  /// press is over.
   void showRow(std::optional<int> row);
 
   QSize sizeHint() const override;
@@ -36,6 +37,7 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
@@ -48,6 +50,8 @@ private:
   Dictionary m_texts;
   RecordModel* m_model;
   std::vector<QString> m_widestSeen;  ///< For each column.
+  QPersistentModelIndex m_pressed;    ///< The cell under the mouse while a press is handled.
+  QPoint m_pressedAt;
 };
 
 }  // namespace vobrant

@@ -168,6 +168,18 @@ void VistaLista::read(const std::function<void()>& work) {
   });
 }
 
+bool VistaLista::readAsShown(const std::function<void()>& work) {
+  bool isAsShown = true;
+  step([&] {
+    isAsShown = !isStale();
+    if (!isAsShown)
+      renew();
+    else if (work)
+      work();
+  });
+  return isAsShown;
+}
+
 // Listeners may ask the user something, so they hear of a change only after the snapshot has ended.
 void VistaLista::step(const std::function<void()>& change) {
   State before = m_state;

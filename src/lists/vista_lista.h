@@ -88,6 +88,9 @@ public:
 
   /// Brings the view up to date and runs `work` on the same release, for reading what belongs with the current bull.
   void read(const std::function<void()>& work = {});
+  /// For what the user aimed at the release in sight: runs `work` as `read` does, unless another copy has imported
+  /// since the view last looked. Then the view takes up the new release, runs nothing and gives false.
+  bool readAsShown(const std::function<void()>& work = {});
 
 Q_SIGNALS:
   /// The view has taken up what another copy imported. It comes after the two signals below.

@@ -53,6 +53,19 @@ protected:
     return cells(grid, static_cast<int>(place)).join(' ');
   }
 
+  /// The short names of the ticked bulls, as the grid shows them.
+  QStringList ticked() {
+    const GridColumns& columns = rows().columns();
+    const int name =
+        static_cast<int>(std::ranges::find(columns, QString("nome_sog_c"), &GridColumn::field) - columns.begin());
+    QStringList names;
+    for (int row = 0; row < rows().rowCount(); ++row) {
+      if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
+        names << rows().index(row, name).data().toString().trimmed();
+    }
+    return names;
+  }
+
   static QStringList textsOf(const QStringList& jobs) {
     QStringList texts;
     for (const QString& job : jobs)
@@ -63,6 +76,18 @@ protected:
   QStringList print() {
     click("Command5");
     return textsOf(std::exchange(desktop().printed, {}));
+  }
+
+  /// Makes the window taller, a little at a time, until the grid ends on a row that its bottom cuts.
+  QPoint inCutRow(const QString& grid, int column = 0) {
+    QWidget& window = application().window();
+    for (int tries = 0; tries < 20; ++tries) {
+      if (const auto place = Driver::inCutRow(grid, column))
+        return *place;
+      window.resize(window.width(), window.height() + 5);
+      settle();
+    }
+    throw Failure(grid + " ends on no cut row");
   }
 
   void TearDown() override {
@@ -106,14 +131,6 @@ TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
     database().update(bullLayout(list), {{"m_sogg", "IT3"}}, where("nome_sog_c").is("DUNA"));
     database().update(bullLayout(list), {{"m_sogg", "IT1"}}, where("nome_sog_c").is("FUORI"));
     m_view->first();
-    const auto ticked = [&] {
-      QStringList names;
-      for (int row = 0; row < rows().rowCount(); ++row) {
-        if (rows().index(row, 0).data(Qt::CheckStateRole) == Qt::Checked)
-          names << rows().index(row, 0).siblingAtColumn(list == List::brpr ? 3 : 2).data().toString().trimmed();
-      }
-      return names;
-    };
     clickCell("grid1", 3, 0);
     EXPECT_THAT(ticked(), ElementsAre("DUNA")) << nameOf(list);
     EXPECT_THAT(print(), ElementsAre(AllOf(HasText("DUNA"), Not(HasText("CIELO"))))) << nameOf(list);
@@ -125,6 +142,37 @@ TEST_F(CheckListTest, ATickHoldsItsRowWhileTheReleaseIsTheSame) {
     m_view->first();
     EXPECT_THAT(ticked(), ElementsAre("ALBA", "CIELO")) << nameOf(list) << ", after another release";
     EXPECT_THAT(print(), ElementsAre(HasText("ALBA"), AllOf(HasText("CIELO"), Not(HasText("DUNA"))))) << nameOf(list);
+    click("og10");
+  }
+}
+
+// Another copy imports while the list is open. What the user does next was aimed at the release in sight, so it only
+// shows the new one, with the ticks carried into it: a print then prints what is shown.
+TEST_F(CheckListTest, AnImportByAnotherCopyIsShownBeforeAClickAKeyOrAPrintActsOnIt) {
+  struct Case {
+    const char* way;
+    std::function<void()> act;
+    const char* current;
+    QStringList told;
+  };
+  const QString refusal = "stop: Archivi aggiornati da altro utente: controllare le spunte e ripetere la stampa";
+  // A print makes the first bull current, also when it prints nothing.
+  for (const auto& [way, act, current, told] : {Case{"a click", [this] { clickCell("grid1", 0, 0); }, "CIELO", {}},
+                                                {"a key", [this] { press(Qt::Key_Space); }, "CIELO", {}},
+                                                {"a print", [this] { click("Command5"); }, "BORA", {refusal}}}) {
+    open(List::brpr);
+    clickCell("grid1", 2, 0);
+    ASSERT_THAT(ticked(), ElementsAre("CIELO"));
+    Workspace other(folder());
+    other.database().update(bullLayout(List::brpr), {{"n_ilq", 5}}, where("nome_sog_c").is("ALBA"));
+
+    act();
+    EXPECT_EQ(names("grid1"), "BORA CIELO DUNA ALBA") << way;
+    EXPECT_THAT(ticked(), ElementsAre("CIELO")) << way;
+    EXPECT_EQ(text("Text3"), current) << way;
+    EXPECT_THAT(desktop().printed, IsEmpty()) << way;
+    EXPECT_EQ(desktop().takeMessages(), told) << way;
+    EXPECT_THAT(print(), ElementsAre(HasText("CIELO"))) << way;
     click("og10");
   }
 }
@@ -183,6 +231,64 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
     settle();
     EXPECT_EQ(current(), "DUNA");
     click("og10");
+  }
+}
+
+// A grid nearly always ends on a row that its bottom cuts. A press there acts on the bull under the pointer, in the
+// browser as in the card-printing lists, whose first column holds the ticks, although the row comes into sight later.
+TEST_F(CheckListTest, APressOnTheCutLastRowActsOnTheBullUnderThePointer) {
+  struct Case {
+    List list;
+    bool isBrowser;
+  };
+  for (const auto& [list, isBrowser] :
+       {Case{List::brpr, true}, {List::brpr, false}, {List::brpe, false}, {List::brni, false}}) {
+    database().remove(bullLayout(list));
+    for (int place = 1; place <= 60; ++place) {
+      addBull(list, {{"m_sogg", QString("IT%1").arg(place)},
+                     {"nome_sog_c", QString("TORO%1").arg(place, 2, 10, QChar(u'0'))},
+                     {"n_ilq", place}});
+    }
+    if (isBrowser) {
+      application().wiring().openBrowser(list);
+      settle();
+    } else {
+      m_view.emplace(database(), list);
+      m_view->define({.order = {ascending("n_ilq")}});
+      reopen();
+    }
+    const QString grid = isBrowser ? "Grid1" : "grid1";
+    const QString screen = top().objectName();
+    const auto& rows = control<RecordGrid>(grid);
+    const auto nameAt = [&](QPoint place) { return names(grid).split(' ').at(rows.indexAt(place).row()); };
+
+    const QPoint inFirstColumn = inCutRow(grid);
+    const int row = rows.indexAt(inFirstColumn).row();
+    const QString pressed = nameAt(inFirstColumn);
+    clickAt(grid, inFirstColumn);
+    EXPECT_EQ(text("Text3"), pressed) << screen;
+    EXPECT_EQ(rows.selectionModel()->selectedRows().value(0).row(), row) << screen;
+
+    const QPoint onAFigure = inCutRow(grid, 5);
+    const QString doubleClicked = nameAt(onAFigure);
+    doubleClickAt(grid, onAFigure);
+    EXPECT_EQ(screenNames().last(), nameOf(list) + "_dati") << screen;
+    if (screenNames().last() != screen) {
+      top().dismiss();
+      settle();
+    }
+    EXPECT_EQ(text("Text3"), doubleClicked) << screen;
+
+    // An unsteady hand does not drag: a click that shakes into the row above stays on the row that it pressed.
+    const QPoint shaky = inCutRow(grid, 5);
+    const QPoint nearTheTop(shaky.x(), rows.visualRect(rows.indexAt(shaky)).top() + 1);
+    const QString kept = nameAt(nearTheTop);
+    clickAt(grid, nearTheTop, {0, -3});
+    EXPECT_EQ(text("Text3"), kept) << screen;
+    if (!isBrowser) {
+      EXPECT_THAT(print(), ElementsAre(HasText(pressed))) << screen;
+    }
+    goHome();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace vobrant {
@@ -89,12 +90,9 @@ QStringList Driver::cells(const QString& path, int column) {
 
 void Driver::clickCell(const QString& path, int row, int column) {
   requireUsable(path);
-  auto& grid = control<QAbstractItemView>(path);
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellInSight(grid, row, column));
-  settle();
+  clickAt(path, cellInSight(control<QAbstractItemView>(path), row, column));
 }
 
-// As the window system sends it: a whole click, then a double-click event and a release.
 void Driver::doubleClickCell(const QString& path, int row, int column) {
   clickCell(path, row, column);
   auto& grid = control<QAbstractItemView>(path);
@@ -102,6 +100,37 @@ void Driver::doubleClickCell(const QString& path, int row, int column) {
   QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, place);
   QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, place);
   settle();
+}
+
+void Driver::clickAt(const QString& path, QPoint place, QPoint shake) {
+  requireUsable(path);
+  QWidget* viewport = control<QAbstractItemView>(path).viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, place);
+  if (!shake.isNull()) {
+    const QPoint shaken = place + shake;
+    QMouseEvent move(QEvent::MouseMove, shaken, viewport->mapToGlobal(shaken), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &move);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, place + shake);
+  settle();
+}
+
+// As the window system sends it: a whole click, then a double-click event and a release, all at the one point.
+void Driver::doubleClickAt(const QString& path, QPoint place) {
+  clickAt(path, place);
+  QWidget* viewport = control<QAbstractItemView>(path).viewport();
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, place);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, place);
+  settle();
+}
+
+std::optional<QPoint> Driver::inCutRow(const QString& path, int column) {
+  auto& grid = control<QAbstractItemView>(path);
+  const int bottom = grid.viewport()->height();
+  const QRect cell = grid.visualRect(grid.indexAt({0, bottom - 1}).siblingAtColumn(column));
+  if (!cell.isValid() || cell.bottom() < bottom)
+    return std::nullopt;
+  return QPoint(cell.center().x(), (cell.top() + bottom) / 2);
 }
 
 void Driver::choose(const QString& path, int row) {

@@ -51,6 +51,12 @@ public:
   /// These scroll the cell into sight first.
   void clickCell(const QString& path, int row, int column = 0);
   void doubleClickCell(const QString& path, int row, int column = 0);
+  /// These press at a point of a grid as a mouse does, without scrolling first. A shake moves the pointer that far
+  /// while the button is down, as an unsteady hand does.
+  void clickAt(const QString& path, QPoint place, QPoint shake = {});
+  void doubleClickAt(const QString& path, QPoint place);
+  /// A point in the part in sight of the row that the bottom of a grid cuts; none when the grid ends on a whole row.
+  std::optional<QPoint> inCutRow(const QString& path, int column = 0);
   /// Types into the widget that has the focus.
   void write(const QString& text);
   /// Sends a key to the widget that has the focus.

@@ -9,9 +9,10 @@
 namespace vobrant {
 namespace {
 
+// What prints is what the user has seen ticked: after another copy's import the ticks are first shown as carried.
 std::vector<Record> tickedBulls(const Database& database, VistaLista& view, Ticks& ticks) {
   std::vector<Record> bulls;
-  view.read([&] {
+  const bool isAsShown = view.readAsShown([&] {
     ticks.carry();
     std::vector<RowId> ids;
     view.forEach({"m_sogg"}, {}, [&](const Record& bull) {
@@ -20,6 +21,8 @@ std::vector<Record> tickedBulls(const Database& database, VistaLista& view, Tick
     });
     bulls = database.rowsById(view.layout(), ids);
   });
+  if (!isAsShown)
+    throw Failure("Archivi aggiornati da altro utente: controllare le spunte e ripetere la stampa");
   return bulls;
 }
 
