@@ -4,298 +4,252 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace vobrant::cards {
 namespace {
 
-/// The ways to give way, in the order in which they are tried.
-constexpr std::array leanings{Lean::centre, Lean::outward, Lean::left, Lean::right};
+constexpr double none = std::numeric_limits<double>::infinity();
 
-double coveredArea(const QRect& place, const QList<QRect>& kept, int gap) {
-  double area = 0;
-  for (const QRect& rect : kept) {
-    const QRect common = place & rect.adjusted(-gap, -gap, gap, gap);
-    area += double(common.width()) * common.height();
-  }
-  return area;
+// A rectangle covers [left, left + width) × [top, top + height): the room between two that touch is 0.
+double reach(QPointF point, const QRect& rect) {
+  const double dx = std::max({0.0, rect.left() - point.x(), point.x() - (rect.left() + rect.width())});
+  const double dy = std::max({0.0, rect.top() - point.y(), point.y() - (rect.top() + rect.height())});
+  return std::hypot(dx, dy);
 }
 
-double distance(QPoint offset) {
-  return std::hypot(offset.x(), offset.y());
+QPointF middleOf(const QRect& rect) {
+  return {rect.left() + rect.width() / 2.0, rect.top() + rect.height() / 2.0};
 }
 
-/// How far apart two rectangles are at their nearest.
-double gapBetween(const QRect& one, const QRect& other) {
-  return distance({std::max({0, other.left() - one.right(), one.left() - other.right()}),
-                   std::max({0, other.top() - one.bottom(), one.top() - other.bottom()})});
-}
-
-/// How much standing out of its home weighs against standing far from its box: a pop-up wholly out of it counts as
-/// twice its height further away, so that a large one, which is the more easily read as another's, gives way the less.
-double strayOf(const QRect& place, const QRect& home) {
-  if (home.isEmpty() || place.isEmpty())
-    return 0;
-  const QRect within = place & home;
-  const double out = 1 - double(within.width()) * within.height() / (double(place.width()) * place.height());
-  return out * 2 * place.height();
-}
-
-/// A box near the border of its half may stand over it: the rows of the box belong to the home of its pop-up, which
-/// beside the box is plainly its own, and not to the other half.
-QRect homeBeside(const QRect& home, const QRect& anchor) {
-  if (home.isEmpty())
-    return home;
-  return home | QRect(home.left(), anchor.top(), home.width(), anchor.height());
-}
-
-/// How far a point lies from a rectangle.
-double reach(QPoint point, const QRect& rect) {
-  return gapBetween(QRect(point, QSize(1, 1)), rect);
-}
-
-/// How much nearer to the middle of the pop-up another of `boxes` stands than its own: it is read as the figures of the
-/// box nearest to it, though it may stand as close to the end of its own as to the edge of another.
-double mistakenFor(const PopupSpot& popup, const QRect& place, const QList<QRect>& boxes) {
-  const double own = reach(place.center(), popup.anchor);
-  double nearest = own;
-  for (const QRect& box : boxes)
-    nearest = std::min(nearest, reach(place.center(), box));
-  return own - nearest;
-}
-
-/// How far it stands from its box, its stray from home and its nearness to another of `boxes` counted in.
-double farnessOf(const PopupSpot& popup, const QRect& place, const QList<QRect>& boxes) {
-  return gapBetween(place, popup.anchor) + strayOf(place, homeBeside(popup.home, popup.anchor)) +
-         mistakenFor(popup, place, boxes);
-}
-
-/// The nearest free place lies where the pop-up would be best, in line with an edge of its box, or against the edge of
-/// something kept or of the area: these are the only coordinates worth trying.
-QList<int> candidates(int best, std::pair<int, int> box, std::pair<int, int> home, int first, int last,
-                      const QList<QRect>& kept, int gap, bool across, int length) {
-  last = std::max(first, last);
-  QList<int> values{best, box.first, box.second + 1 - length, home.first, home.second + 1 - length, first, last};
-  for (const QRect& rect : kept) {
-    values << (across ? rect.left() : rect.top()) - gap - length << (across ? rect.right() : rect.bottom()) + gap + 1;
-  }
-  QList<int> within;
-  for (int value : values) {
-    if (value >= first && value <= last)
-      within << value;
-  }
-  within << std::clamp(best, first, last);
-  return within;
-}
-
-QList<QRect> placesOf(const std::vector<PopupSpot>& popups, size_t count) {
-  QList<QRect> places;
-  for (size_t index = 0; index < count; ++index)
-    places << popups[index].place;
-  return places;
-}
-
-/// How much the pop-ups cover of `kept` and of one another.
-double overlapOf(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, int gap) {
-  double area = 0;
-  for (size_t index = 0; index < popups.size(); ++index)
-    area += coveredArea(popups[index].place, kept + placesOf(popups, index), gap);
-  return area;
-}
-
-/// In the first of its sizes that finds a free place; without one, where it covers least. Whether it found one.
-bool placeOne(PopupSpot& popup, const QList<QRect>& avoided, const QRect& area, int gap, Lean lean) {
-  double lowest = std::numeric_limits<double>::max();
-  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-    const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, popup.home);
-    const double covered = coveredArea(place, avoided, gap);
-    if (covered < lowest) {
-      lowest = covered;
-      popup.place = place;
-      popup.shape = shape;
-    }
-    if (covered == 0)
-      return true;
-  }
-  return false;
-}
-
-/// Whether each stands within `area` in one of its sizes, clear of `kept` and of the others.
-bool standClear(const std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
-  for (const PopupSpot& popup : popups) {
-    if (popup.shape >= popup.sizes.size() || popup.place.size() != popup.sizes[popup.shape] ||
-        !area.contains(popup.place))
-      return false;
-  }
-  return overlapOf(popups, kept, gap) == 0;
-}
-
-double farnessOf(const std::vector<PopupSpot>& popups, const QList<QRect>& boxes) {
-  double farness = 0;
-  for (const PopupSpot& popup : popups)
-    farness += farnessOf(popup, popup.place, boxes);
-  return farness;
-}
-
-/// The arrangement in which every pop-up stands clear and, of those, nearest to its box.
-struct Search {
-  std::vector<PopupSpot>& popups;
-  std::vector<size_t> order;
-  size_t branching;
-  const QRect& area;
-  int gap;
-  const QList<QRect>& boxes;
-  std::vector<PopupSpot> best{};
-  double bestFarness = std::numeric_limits<double>::max();
-
-  /// Tries, for the first `branching` of the `order`, every free place that one of their shapes and leanings finds;
-  /// each of the others then takes the first free place that it finds. An arrangement that already stands further
-  /// from its boxes than the best one found is given up.
-  void from(size_t next, const QList<QRect>& avoided, double farness) {
-    if (farness >= bestFarness)
-      return;
-    if (next == order.size()) {
-      bestFarness = farness;
-      best = popups;
-      return;
-    }
-    PopupSpot& popup = popups[order[next]];
-    if (next >= branching) {
-      for (Lean lean : leanings) {
-        if (placeOne(popup, avoided, area, gap, lean)) {
-          from(next + 1, avoided + QList{popup.place}, farness + farnessOf(popup, popup.place, boxes));
-          return;
-        }
-      }
-      return;
-    }
-    // Its nearest places out of its home too: it may leave the one place there to another, whose home it is as well.
-    QList<std::pair<QRect, size_t>> options;
-    for (const QRect& home : {popup.home, QRect()}) {
-      for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
-        for (Lean lean : leanings) {
-          const QRect place = popupPlace(popup.sizes[shape], popup.anchor, avoided, area, gap, lean, home);
-          if (coveredArea(place, avoided, gap) == 0 && !options.contains(std::pair{place, shape}))
-            options << std::pair{place, shape};
-        }
-      }
-    }
-    for (const auto& [place, shape] : options) {
-      popup.place = place;
-      popup.shape = shape;
-      from(next + 1, avoided + QList{place}, farness + farnessOf(popup, place, boxes));
-    }
-  }
+struct Candidate {
+  QRect place;
+  size_t shape;
+  double cost;
 };
 
-/// Places them in the `order` given, each clear of those placed before it.
-void placeInTurn(std::vector<PopupSpot>& popups, const std::vector<size_t>& order, const QList<QRect>& kept,
-                 const QRect& area, int gap, Lean lean) {
-  QList<QRect> avoided = kept;
-  for (size_t index : order) {
-    placeOne(popups[index], avoided, area, gap, lean);
-    avoided << popups[index].place;
+/// The values from `first` to `last` every `step`, and those that line the pop-up up with its box.
+QList<int> spread(int first, int last, int step, std::initializer_list<int> lined) {
+  QList<int> values;
+  for (int value = first; value <= last; value += step)
+    values << value;
+  for (int value : lined) {
+    if (value >= first && value <= last)
+      values << value;
   }
+  return values;
+}
+
+/// What standing at `place` costs: how far it is from its box, a shorter shape, its middle off its box's; and less, the
+/// more plainly its box is the nearest. Nothing where it breaks a rule that `leeway` does not let give.
+std::optional<double> costOf(const PopupSpot& popup, const QRect& place, size_t shape, const PopupPage& page,
+                             Leeway leeway) {
+  if (!page.area.contains(place))
+    return std::nullopt;
+  for (const QList<QRect>* covered : {&page.boxes, &page.kept}) {
+    for (const QRect& rect : *covered) {
+      if (roomBetween(place, rect) < page.gap)
+        return std::nullopt;
+    }
+  }
+  const QPointF middle = middleOf(place);
+  const QPointF boxMiddle = middleOf(popup.anchor);
+  double cost = roomBetween(place, popup.anchor) + 2.0 * page.gap * static_cast<double>(shape) +
+                0.05 * std::hypot(middle.x() - boxMiddle.x(), middle.y() - boxMiddle.y());
+  if (!popup.home.isEmpty() && !popup.home.contains(place)) {
+    if (!popup.mayLeaveHome && leeway < Leeway::home)
+      return std::nullopt;
+    const QRect within = place & popup.home;
+    cost += 1e4 * (1 + 1.0 - double(within.width()) * within.height() / (double(place.width()) * place.height()));
+  }
+  const Nearness nearness = nearnessOf(place, popup.anchor, page.boxes);
+  const double plainness = std::min(nearness.byEdges, nearness.byMiddle);
+  if (plainness < 1) {
+    if (leeway < Leeway::nearness)
+      return std::nullopt;
+    cost += 1e3 + 50 * (1 - plainness);
+  } else {
+    cost -= 0.2 * std::min(plainness, 4.0 * page.gap);
+  }
+  return cost;
+}
+
+/// The places by its box worth trying: over it, under it and on either side, touching it or a little away, along its
+/// whole length; the cheapest of each side and shape, so that the others still find room where the cheapest of all
+/// stand close together, and the cheapest first.
+std::vector<Candidate> candidatesOf(const PopupSpot& popup, const PopupPage& page, Leeway leeway) {
+  constexpr size_t mostOfASide = 24;
+  const QRect& box = popup.anchor;
+  const int gap = page.gap;
+  const int step = std::max(2, gap / 2);
+  std::vector<Candidate> found;
+  for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
+    const QSize size = popup.sizes[shape];
+    const QList<int> xs =
+        spread(box.left() - size.width() + 1, box.left() + box.width() - 1, step,
+               {box.left(), box.left() + box.width() - size.width(), box.left() + (box.width() - size.width()) / 2});
+    const QList<int> ys =
+        spread(box.top() - size.height() + 1, box.top() + box.height() - 1, step,
+               {box.top(), box.top() + box.height() - size.height(), box.top() + (box.height() - size.height()) / 2});
+    std::array<std::vector<Candidate>, 4> sides;
+    const auto tryAt = [&](std::vector<Candidate>& side, QPoint corner) {
+      const QRect place(corner, size);
+      if (const auto cost = costOf(popup, place, shape, page, leeway))
+        side.push_back({place, shape, *cost});
+    };
+    for (const int away : {0, gap, 3 * gap}) {
+      for (const int x : xs) {
+        tryAt(sides[0], {x, box.top() - gap - away - size.height()});
+        tryAt(sides[1], {x, box.bottom() + 1 + gap + away});
+      }
+      for (const int y : ys) {
+        tryAt(sides[2], {box.left() - gap - away - size.width(), y});
+        tryAt(sides[3], {box.right() + 1 + gap + away, y});
+      }
+    }
+    for (std::vector<Candidate>& side : sides) {
+      std::sort(side.begin(), side.end(),
+                [](const Candidate& one, const Candidate& other) { return one.cost < other.cost; });
+      side.erase(std::unique(side.begin(), side.end(),
+                             [](const Candidate& one, const Candidate& other) { return one.place == other.place; }),
+                 side.end());
+      found.insert(found.end(), side.begin(), side.begin() + std::min(side.size(), mostOfASide));
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const Candidate& one, const Candidate& other) {
+    return std::tie(one.cost, one.shape) < std::tie(other.cost, other.shape);
+  });
+  return found;
+}
+
+using Domain = std::vector<const Candidate*>;
+
+/// The cheapest choice of one place for each pop-up, no two of them closer than the gap: each step takes the pop-up
+/// with the fewest places left, strikes from the others the places that the one it takes rules out, and gives up where
+/// it cannot do better than the cheapest choice found.
+class Search {
+public:
+  Search(int gap, bool mayOverlap) : m_gap(gap), m_mayOverlap(mayOverlap) {}
+
+  std::vector<const Candidate*> run(const std::vector<Domain>& domains) {
+    std::vector<const Candidate*> chosen(domains.size(), nullptr);
+    from(domains, chosen, 0);
+    return m_best;
+  }
+
+private:
+  void from(const std::vector<Domain>& domains, std::vector<const Candidate*>& chosen, double cost) {
+    // Enough for every page tried by far; past it, the cheapest choice found so far stands.
+    constexpr long mostSteps = 4'000;
+    if (++m_steps > mostSteps)
+      return;
+    size_t next = domains.size();
+    double bound = cost;
+    for (size_t index = 0; index < domains.size(); ++index) {
+      if (chosen[index])
+        continue;
+      bound += domains[index].front()->cost;
+      if (next == domains.size() || domains[index].size() < domains[next].size())
+        next = index;
+    }
+    if (next == domains.size()) {
+      if (cost < m_bestCost) {
+        m_bestCost = cost;
+        m_best = chosen;
+      }
+      return;
+    }
+    const double others = bound - domains[next].front()->cost;
+    for (const Candidate* candidate : domains[next]) {
+      if (others + candidate->cost >= m_bestCost)
+        break;
+      std::vector<Domain> left = domains;
+      bool isOpen = true;
+      for (size_t index = 0; isOpen && !m_mayOverlap && index < left.size(); ++index) {
+        if (chosen[index] || index == next)
+          continue;
+        std::erase_if(left[index], [&](const Candidate* other) { return isClose(candidate->place, other->place); });
+        isOpen = !left[index].empty();
+      }
+      if (!isOpen)
+        continue;
+      chosen[next] = candidate;
+      from(left, chosen, cost + candidate->cost);
+      chosen[next] = nullptr;
+    }
+  }
+
+  /// Closer than the gap on both axes: a little stricter than the room between them, and much quicker.
+  bool isClose(const QRect& one, const QRect& other) const {
+    return other.left() - (one.left() + one.width()) < m_gap && one.left() - (other.left() + other.width()) < m_gap &&
+           other.top() - (one.top() + one.height()) < m_gap && one.top() - (other.top() + other.height()) < m_gap;
+  }
+
+  int m_gap;
+  bool m_mayOverlap;
+  long m_steps = 0;
+  double m_bestCost = none;
+  std::vector<const Candidate*> m_best;
+};
+
+/// A page too small for a pop-up beside its box: it covers the middle of its box, within the page as far as it fits.
+Candidate overItsBox(const PopupSpot& popup, const PopupPage& page) {
+  const QSize size = popup.sizes.empty() ? QSize() : popup.sizes.front();
+  QRect place(popup.anchor.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  place.moveLeft(std::max(page.area.left(), std::min(place.left(), page.area.right() + 1 - size.width())));
+  place.moveTop(std::max(page.area.top(), std::min(place.top(), page.area.bottom() + 1 - size.height())));
+  return {place, 0, 1e6};
 }
 
 }  // namespace
 
-QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap, Lean lean,
-                 QRect home) {
-  if (lean == Lean::outward)
-    lean = anchor.center().x() < area.center().x() ? Lean::left : Lean::right;
-  home = homeBeside(home, anchor);
-  const QPoint best = anchor.center() - QPoint(size.width() / 2, size.height() / 2);
-  const QList<int> xs = candidates(best.x(), {anchor.left(), anchor.right()}, {home.left(), home.right()}, area.left(),
-                                   area.right() + 1 - size.width(), kept, gap, true, size.width());
-  const QList<int> ys = candidates(best.y(), {anchor.top(), anchor.bottom()}, {home.top(), home.bottom()}, area.top(),
-                                   area.bottom() + 1 - size.height(), kept, gap, false, size.height());
-  QRect chosen(QPoint(xs.back(), ys.back()), size);
-  constexpr double none = std::numeric_limits<double>::max();
-  std::tuple lowest{none, none, none, none, none};
-  for (int y : ys) {
-    for (int x : xs) {
-      const QRect place(QPoint(x, y), size);
-      const double fromBest = distance(place.topLeft() - best);
-      const double side = lean == Lean::left ? x : lean == Lean::right ? -x : 0;
-      const double nearness = lean == Lean::centre ? fromBest : gapBetween(place, anchor);
-      const std::tuple cost{coveredArea(place, kept, gap), strayOf(place, home), nearness, side, fromBest};
-      if (cost < lowest) {
-        lowest = cost;
-        chosen = place;
-      }
-    }
-  }
-  return chosen;
+double roomBetween(const QRect& one, const QRect& other) {
+  const int dx = std::max({0, other.left() - (one.left() + one.width()), one.left() - (other.left() + other.width())});
+  const int dy = std::max({0, other.top() - (one.top() + one.height()), one.top() - (other.top() + other.height())});
+  return std::hypot(dx, dy);
 }
 
-void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
-  if (popups.empty())
-    return;
-  const QList<QRect> avoided = kept + placesOf(popups, popups.size() - 1);
-  PopupSpot& last = popups.back();
-  // One that finds room only out of its home may find it there once the others give way.
-  for (Lean lean : leanings) {
-    if (placeOne(last, avoided, area, gap, lean) && strayOf(last.place, homeBeside(last.home, last.anchor)) == 0)
-      return;
+Nearness nearnessOf(const QRect& place, const QRect& own, const QList<QRect>& boxes) {
+  const QPointF middle = middleOf(place);
+  const double byEdges = roomBetween(place, own);
+  const double byMiddle = reach(middle, own);
+  Nearness nearness{none, none};
+  for (const QRect& box : boxes) {
+    if (box == own)
+      continue;
+    nearness.byEdges = std::min(nearness.byEdges, roomBetween(place, box) - byEdges);
+    nearness.byMiddle = std::min(nearness.byMiddle, reach(middle, box) - byMiddle);
   }
-  placeAll(popups, kept, area, gap);
+  return nearness;
 }
 
-void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap) {
-  std::vector<size_t> opened(popups.size());
-  std::iota(opened.begin(), opened.end(), 0);
-  // The large ones first, so that the small ones take the room that they leave.
-  std::vector<size_t> largest = opened;
-  std::stable_sort(largest.begin(), largest.end(), [&](size_t one, size_t other) {
-    const auto areaOf = [&](size_t index) {
-      const QSize size = popups[index].sizes.front();
-      return size.width() * size.height();
-    };
-    return areaOf(one) > areaOf(other);
-  });
-
-  // The two largest try each of their places, which settles most of the page; the rest take what they leave, in turn
-  // one way and then the other, since the first to take a place may take the only one beside another's box. Of the
-  // arrangements that leave every pop-up clear, the one that keeps them nearest to their boxes is taken: the first
-  // one found may send a pop-up across the page, beside a box that is not its own. Where they stand now is kept
-  // unless another arrangement brings them nearer.
-  constexpr size_t branching = 2;
-  Search search{popups, largest, branching, area, gap, kept};
-  if (standClear(popups, kept, area, gap)) {
-    search.best = popups;
-    search.bestFarness = farnessOf(popups, kept);
-  }
-  search.from(0, kept, 0);
-  if (search.order.size() > branching + 1) {
-    std::reverse(search.order.begin() + branching, search.order.end());
-    search.from(0, kept, 0);
-  }
-  if (!search.best.empty()) {
-    popups = search.best;
-    return;
-  }
-
-  std::vector<PopupSpot> best = popups;
-  double lowest = std::numeric_limits<double>::max();
-  for (const auto& base : {largest, opened}) {
-    for (size_t first = 0; first < base.size(); ++first) {
-      std::vector<size_t> order = base;
-      std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
-      for (Lean lean : leanings) {
-        placeInTurn(popups, order, kept, area, gap, lean);
-        const double overlap = overlapOf(popups, kept, gap);
-        if (overlap == 0)
-          return;
-        if (overlap < lowest) {
-          lowest = overlap;
-          best = popups;
-        }
-      }
+Leeway placeTogether(std::vector<PopupSpot>& popups, const PopupPage& page) {
+  for (const Leeway leeway : {Leeway::none, Leeway::nearness, Leeway::home, Leeway::overlap}) {
+    std::vector<std::vector<Candidate>> candidates;
+    for (const PopupSpot& popup : popups) {
+      candidates.push_back(candidatesOf(popup, page, leeway));
+      if (candidates.back().empty() && leeway == Leeway::overlap)
+        candidates.back().push_back(overItsBox(popup, page));
     }
+    if (std::any_of(candidates.begin(), candidates.end(), [](const auto& each) { return each.empty(); }))
+      continue;
+    std::vector<Domain> domains;
+    for (const auto& each : candidates) {
+      Domain& domain = domains.emplace_back();
+      for (const Candidate& candidate : each)
+        domain.push_back(&candidate);
+    }
+    const std::vector<const Candidate*> chosen = Search(page.gap, leeway == Leeway::overlap).run(domains);
+    if (chosen.empty())
+      continue;
+    for (size_t index = 0; index < popups.size(); ++index) {
+      popups[index].place = chosen[index]->place;
+      popups[index].shape = chosen[index]->shape;
+    }
+    return leeway;
   }
-  popups = best;
+  return Leeway::overlap;
 }
 
 }  // namespace vobrant::cards

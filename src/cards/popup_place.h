@@ -7,39 +7,51 @@
 
 namespace vobrant::cards {
 
-/// One pop-up of a page: the sizes that it can take, the one it prefers first; the box that opened it; and where it
+/// One pop-up of the tree: the sizes that it can take, the one it prefers first; the box that opens it; and where it
 /// stands, in which of its sizes.
 struct PopupSpot {
   std::vector<QSize> sizes;
   QRect anchor;
-  QRect place;
-  size_t shape = 0;
-  /// The part of the area where it belongs, such as its half of the tree, so that it is not read as another's: it
-  /// stands there where it finds room, even a little further from its box, and else as little out of it as it can.
-  /// The rows of its box belong to it as well, where the box stands over the border. Empty: anywhere.
+  /// Its ancestor's half of the tree, with the rows of its own box, where a box stands over the border. Empty:
+  /// anywhere.
   QRect home{};
+  /// It may stand out of its home, where it finds no room there that keeps every other rule.
+  bool mayLeaveHome = false;
+  QRect place{};
+  size_t shape = 0;
 };
 
-/// Which way a pop-up gives way when it may stand anywhere along its box: centred on it, or as far to one side as it
-/// can, which leaves the most room on the other; outward is to the left in the left half of the area, else to the
-/// right.
-enum class Lean { centre, left, right, outward };
+/// What the pop-ups of one page stand among.
+struct PopupPage {
+  QRect area;
+  /// The boxes of the tree, each pop-up's own among them. A pop-up covers none, and the box nearest to it, by its edges
+  /// and by its middle, is its own.
+  QList<QRect> boxes;
+  /// What else no pop-up covers: the bull's figures, the signs, the picture.
+  QList<QRect> kept;
+  /// The least room between a pop-up and whatever it does not cover.
+  int gap = 0;
+};
 
-/// Where a pop-up of `size` opens within `area`: the place nearest to `anchor` that keeps at least `gap` away from
-/// every one of `kept`, within `home` where it can. Where there is none, the place that covers least of them.
-QRect popupPlace(QSize size, const QRect& anchor, const QList<QRect>& kept, const QRect& area, int gap,
-                 Lean lean = Lean::centre, QRect home = {});
+/// How much nearer a pop-up at `place` stands to `own` than to the nearest other of `boxes`: by its edges, and by its
+/// middle. Both are above zero where its own box is the one nearest to it.
+struct Nearness {
+  double byEdges;
+  double byMiddle;
+};
+Nearness nearnessOf(const QRect& place, const QRect& own, const QList<QRect>& boxes);
 
-/// Places the last of `popups` in the first of its sizes that finds a free place at home, and leaves the others where
-/// they stand, unless it would cover one of them or of `kept` or stand out of its home: then all are placed again, as
-/// `placeAll` does.
-void placeLast(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
+/// The room between two rectangles at their nearest; 0 where they touch or overlap.
+double roomBetween(const QRect& one, const QRect& other);
 
-/// Places every one of `popups` anew, so that none covers another or one of `kept`. Of the arrangements that leave
-/// every one free, the one that keeps them nearest to their boxes is taken, and where they stand now is kept unless
-/// another brings them nearer; without a free arrangement, the one that covers least. A pop-up out of its home counts
-/// as standing further from its box by twice its height, in the share of it that is out, and one whose middle is
-/// nearer to another of `kept` than to its own box by as much as it is nearer.
-void placeAll(std::vector<PopupSpot>& popups, const QList<QRect>& kept, const QRect& area, int gap);
+/// How far the rules had to give for an arrangement, from not at all to the most: a box other than its own nearer to a
+/// pop-up, a pop-up out of its home, pop-ups over each other or over what they keep clear of.
+enum class Leeway { none, nearness, home, overlap };
+
+/// Places every one of `popups` at once, so that where each stands does not depend on which of them are open: none
+/// covers another, a box or what is kept; each stands in its home, by its own box, which is the one nearest to it; and
+/// of such arrangements, the one that keeps them nearest their boxes, in the shapes they prefer. Where no arrangement
+/// keeps every rule, the one that breaks them least. How far the rules gave.
+Leeway placeTogether(std::vector<PopupSpot>& popups, const PopupPage& page);
 
 }  // namespace vobrant::cards

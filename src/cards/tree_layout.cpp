@@ -6,52 +6,92 @@
 namespace vobrant::cards {
 namespace {
 
-/// Where a box stands: its generation from the left, and the level of its middle as a share of the height.
-struct Seat {
-  int generation;
-  double level;
-};
-
-/// In the order of Relative. The maternal grandsire stands near the middle and the maternal granddam at the foot, so
-/// that her figures, the largest, find room between them on the dam's half of the tree.
-constexpr std::array<Seat, 7> seats{{{1, 0.21}, {2, 0.07}, {3, 0.27}, {2, 0.44}, {3, 0.8}, {1, 0.74}, {2, 0.94}}};
-constexpr Seat sireDamSeat{2, 0.36};
+/// The generation of each ancestor, in the order of Relative: the column in which its box stands.
+constexpr std::array<int, 7> generations{1, 2, 3, 2, 3, 1, 2};
 
 /// The shares of the width that the boxes of each generation take, and the share of each gap between them. The dams'
-/// long names stand in the middle two; the sires at either end have short ones. The gaps leave the pop-ups, which are
-/// wider than a box, room to stand between the columns.
-constexpr std::array<double, 4> widthShares{0.15, 0.26, 0.26, 0.15};
+/// long names stand in the middle two; the sires at either end have short ones, but the outer column holds the
+/// maternal grandsire's pop-up too, between the outer boxes. The gaps leave the pop-ups, which are wider than a box,
+/// room to stand between the columns.
+constexpr std::array<double, 4> widthShares{0.14, 0.25, 0.25, 0.18};
 constexpr double gapShare = 0.06;
+
+/// How the height left over is shared in the middle column: over the paternal grandsire, between his pop-up and the
+/// maternal grandsire, between him and the maternal granddam; the rest stays under her pop-up.
+constexpr double overTop = 0.1, overDamSire = 0.45, overDamDam = 0.15;
 
 }  // namespace
 
-TreeLayout treeLayout(const QRect& room, const TreeHeights& heights) {
-  const auto slot = [&](int generation, double level, int height) {
+TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const PopupRoom& popups, int gap) {
+  const auto column = [&](int generation) {
     double left = generation * gapShare;
     for (int before = 0; before < generation; ++before)
       left += widthShares[static_cast<size_t>(before)];
-    return QRect(room.left() + qRound(left * room.width()), room.top() + qRound(level * room.height() - height / 2.0),
-                 qRound(widthShares[static_cast<size_t>(generation)] * room.width()), height);
+    return std::pair{room.left() + qRound(left * room.width()),
+                     qRound(widthShares[static_cast<size_t>(generation)] * room.width())};
   };
-  TreeLayout layout{
-      .bull = slot(0, 0.5, heights.bull),
-      .facts = slot(0, 0.33, heights.facts),
-      .picture = slot(0, 0.81, room.height() * 38 / 100),
-      .sireDam = slot(sireDamSeat.generation, sireDamSeat.level, heights.mark),
-      .gap = qRound(gapShare * room.width()),
+  std::array<int, widthShares.size()> boxHeights{};
+  for (const Kin& kin : allKin) {
+    const int generation = generations[static_cast<size_t>(kin.relative)];
+    int& height = boxHeights[static_cast<size_t>(generation)];
+    height = std::max(height, heights.ancestor(kin.relative, column(generation).second));
+  }
+
+  // Levels are tops, from the top of the room. The middle column holds the most: the paternal grandsire with his
+  // pop-up under him, the maternal grandsire with the rows of his pop-up, the maternal granddam with hers under her.
+  const double height = room.height();
+  const double parents = boxHeights[1], grandparents = boxHeights[2], outer = boxHeights[3];
+  const double beside = popups.damSire.height();
+  const double damSireRows = std::max(grandparents, beside + gap);
+  const double spare =
+      std::max(0.0, height - (2 * grandparents + damSireRows + popups.sireSire + popups.cow + 5.0 * gap));
+  const double sireSireTop = spare * overTop;
+  const double sireDamLevel = sireSireTop + grandparents + gap + popups.sireSire / 2.0;
+  const double damSireTop = sireSireTop + grandparents + 3.0 * gap + popups.sireSire + spare * overDamSire;
+  const double damDamTop = damSireTop + damSireRows + gap + spare * overDamDam;
+  const double middle = damSireTop + grandparents / 2;
+
+  // The maternal grandsire's pop-up stands beside his box, over none of the maternal granddam's rows: the outer boxes
+  // keep further from its middle than his own, and the outer grandsires' pop-ups, under their boxes, clear of it.
+  const double besideFromBox = popups.damSire.width() / 2.0 + 2.0 * gap;
+  const double besideMiddle =
+      std::max(damSireTop + beside / 2, std::min(damSireTop + grandparents / 2, damDamTop - 1 - beside / 2));
+  const double sireDamSireBottom = std::max(outer, std::min({sireDamLevel + outer / 2, besideMiddle - besideFromBox,
+                                                             besideMiddle - beside / 2 - 2.0 * gap - popups.outer}));
+  const double damDamSireLowest = besideMiddle + std::max(besideFromBox, beside / 2 + gap);
+  const double damDamSireTop =
+      std::max(damDamSireLowest, std::min(0.8 * height - outer / 2, height - popups.outer - gap - outer));
+
+  // The sire under his pop-up, half way to the middle where there is room; the dam as far under the middle, over hers.
+  const double sireMiddle =
+      std::min(std::max(popups.sire + gap + parents / 2, middle / 2), middle - parents / 2 - 5.0 * gap);
+  const double damMiddle =
+      std::max(std::min((middle + height) / 2, height - popups.cow - gap - parents / 2), middle + gap + parents / 2);
+
+  const auto place = [&](int generation, double top, double boxHeight) {
+    const auto [left, width] = column(generation);
+    return QRect(left, room.top() + qRound(top), width, qRound(boxHeight));
   };
-  layout.sireDam.setWidth(heights.mark);
-  std::array<int, widthShares.size()> columnHeights{};
-  for (const Kin& kin : allKin) {
-    const Seat seat = seats[static_cast<size_t>(kin.relative)];
-    int& height = columnHeights[static_cast<size_t>(seat.generation)];
-    height = std::max(height, heights.ancestor(kin.relative, slot(seat.generation, 0, 0).width()));
-  }
-  for (const Kin& kin : allKin) {
-    const Seat seat = seats[static_cast<size_t>(kin.relative)];
-    layout.ancestors[kin.relative] =
-        slot(seat.generation, seat.level, columnHeights[static_cast<size_t>(seat.generation)]);
-  }
+  TreeLayout layout{.gap = qRound(gapShare * room.width())};
+  layout.ancestors = {
+      {Relative::sire, place(1, sireMiddle - parents / 2, parents)},
+      {Relative::sireSire, place(2, sireSireTop, grandparents)},
+      {Relative::sireDamSire, place(3, sireDamSireBottom - outer, outer)},
+      {Relative::damSire, place(2, damSireTop, grandparents)},
+      {Relative::damDamSire, place(3, damDamSireTop, outer)},
+      {Relative::dam, place(1, damMiddle - parents / 2, parents)},
+      {Relative::damDam, place(2, damDamTop, grandparents)},
+  };
+  layout.bull = place(0, middle - heights.bull / 2.0, heights.bull);
+  layout.facts = place(0, layout.bull.top() - room.top() - 2.0 * gap - heights.facts, heights.facts);
+  const int pictureTop = layout.bull.bottom() + 1 + 2 * gap;
+  layout.picture = QRect(layout.bull.left(), pictureTop, layout.bull.width(),
+                         std::max(0, std::min(room.height() * 38 / 100, room.bottom() + 1 - pictureTop)));
+  layout.sireDam =
+      QRect(column(2).first, room.top() + qRound(sireDamLevel - heights.mark / 2.0), heights.mark, heights.mark);
+  const int fork = column(1).first - layout.gap / 4;
+  layout.parents =
+      QRect(fork - heights.mark / 2, layout.bull.center().y() - heights.mark / 2, heights.mark, heights.mark);
   return layout;
 }
 

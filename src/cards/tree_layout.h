@@ -15,8 +15,20 @@ struct TreeHeights {
   std::function<int(Relative, int width)> ancestor;
   int bull;
   int facts;
-  /// The mark of the paternal granddam, whom the record does not name; it is as wide as it is tall.
+  /// The mark of the paternal granddam, whom the record does not name; it is as wide as it is tall. The sign between
+  /// the parents is as large.
   int mark;
+};
+
+/// What the pop-ups need room for: the heights of the sire's and the paternal grandsire's, over and under their boxes,
+/// and the taller of the cows', under theirs, in their first shapes; the size of the maternal grandsire's, which stands
+/// beside his box, and the taller of the outer grandsires', in their narrowest shapes.
+struct PopupRoom {
+  int sire = 0;
+  int sireSire = 0;
+  int cow = 0;
+  QSize damSire{};
+  int outer = 0;
 };
 
 /// Where the parts of the tree stand in `room`: the bull on the left, then a column for each generation.
@@ -27,10 +39,15 @@ struct TreeLayout {
   QRect facts;
   QRect picture;
   QRect sireDam;
+  /// Where the sign between the parents stands: on the fork of their branches, level with the bull.
+  QRect parents;
   /// The room between two columns.
   int gap;
 };
 
-TreeLayout treeLayout(const QRect& room, const TreeHeights& heights);
+/// The levels leave each pop-up a place by its own box, which is the box nearest to it: the sire's over his box, each
+/// grandsire's and each cow's under hers, the maternal grandsire's beside his, clear of the boxes over and under it.
+/// What is left over is spread between the parts. `gap` is the least room kept around a pop-up.
+TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const PopupRoom& popups, int gap);
 
 }  // namespace vobrant::cards

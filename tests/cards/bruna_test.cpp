@@ -178,7 +178,8 @@ TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
 
   click("og5");
   EXPECT_EQ(pages().currentWidget()->objectName(), "p2");
-  EXPECT_TRUE(control("pa").isHidden());
+  const auto* popup = top().findChild<QWidget*>("pa");
+  EXPECT_TRUE(!popup || popup->isHidden());
 }
 
 TEST_F(BrunaCard, ChartsTheIteOnceEachTimeItsTabIsChosen) {

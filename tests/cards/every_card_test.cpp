@@ -1,15 +1,21 @@
 // What holds for every card of allCards().
 
 #include "cards/card_test.h"
+#include "cards/popup_place.h"
+#include "cards/view/pedigree_view.h"
+#include "cards/view/tree_box.h"
 #include "support/pdf.h"
+#include "ui/picture_view.h"
 #include "ui/text_painter.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <map>
+#include <random>
 
 namespace vobrant::cards {
 namespace {
@@ -127,7 +133,8 @@ TEST_P(EveryCard, PrintsOnePageWithTheFiguresOfItsBull) {
   EXPECT_THAT(pdf.words(), testing::Not(HasText("ggg")));
 }
 
-/// Gives every bull of the list the same seven ancestors, who can be found, with figures taken from the sample.
+/// Gives every bull of the list the same seven ancestors, who can be found, with figures taken from the sample, and
+/// names and codes as long as a release holds them.
 void giveEveryAncestor(Database& database, List list, const Pedigree& tree) {
   const std::vector<Record> sires = database.rows(bullLayout(tree.sireLists.front()));
   const std::vector<Record> cows = database.rows(damLayout(breedOf(list)));
@@ -135,11 +142,15 @@ void giveEveryAncestor(Database& database, List list, const Pedigree& tree) {
   Assignments codes;
   std::vector<Record> ancestors;
   for (const Kin& kin : allKin) {
-    const QString code = QString("POPUP%1").arg(static_cast<int>(kin.relative));
+    const QString code = QString("IT0%1").arg(30616364670 + static_cast<int>(kin.relative));
+    const QString name = QString(kin.isCow() ? "MONTEMAGNO WOLFMARE GUENDALINA" : "WOLFMAN MONTEMOR");
     codes.push_back({kin.codeField, code});
+    codes.push_back({kin.nameField, name});
     Record ancestor = kin.isCow() ? (cows.empty() ? Record(damLayout(breedOf(list))) : cows.front())
                                   : sires.at(static_cast<size_t>(kin.relative));
     ancestor.set(kin.isCow() ? "marca" : "m_sogg", code);
+    if (!kin.isCow())
+      ancestor.set("nome_sog_c", name);
     ancestors.push_back(ancestor);
   }
   database.update(bullLayout(list), codes);
@@ -151,66 +162,121 @@ const Pedigree* pedigreeOf(const Page& page) {
   return std::get_if<Pedigree>(&page.content.content);
 }
 
-TEST_P(EveryCard, OpensEachPopupWhereItHidesNoNameAndNoOtherPopup) {
+/// How a page with all seven pop-ups open breaks the rules of their places: each covers no other pop-up, no box, none
+/// of the bull's figures, no mark and no picture; stands on its ancestor's half of the tree or level with its box (the
+/// dam's alone may stand over the middle); and the box nearest to it, by its edges and by its middle, is its own.
+std::vector<std::string> faultsOf(const PedigreeView& tree, const std::map<Relative, QRect>& places) {
+  std::vector<std::string> faults;
+  QList<QRect> boxes = tree.marks();
+  std::map<Relative, QRect> own;
+  for (const auto* box : tree.findChildren<TreeBox*>()) {
+    boxes << box->geometry();
+    for (const Kin& kin : allKin) {
+      if (box->objectName() == QString("tree_") + kin.nameField)
+        own[kin.relative] = box->geometry();
+    }
+  }
+  QList<QRect> kept = boxes;
+  for (const auto* part : tree.findChildren<QWidget*>()) {
+    if (part->parentWidget() == &tree && part->isVisible() &&
+        (qobject_cast<const PictureView*>(part) || part->objectName() == "dati_toro"))
+      kept << part->geometry();
+  }
+  const int middle = tree.findChild<TreeBox*>("toro")->geometry().center().y();
+  for (const auto& [relative, place] : places) {
+    const std::string name = kinOf(relative).popup;
+    const QRect& box = own.at(relative);
+    if (!tree.contentsRect().contains(place))
+      faults.push_back(name + " out of the page");
+    for (const QRect& part : kept) {
+      if (place.intersects(part))
+        faults.push_back(name + " over a box, a mark or a figure");
+    }
+    for (const auto& [other, otherPlace] : places) {
+      if (other < relative && place.intersects(otherPlace))
+        faults.push_back(name + " over " + kinOf(other).popup);
+    }
+    // The rows of its box are its own as well, where the box stands over the middle.
+    const bool isHome = kinOf(relative).isOnDamSide() ? place.top() > std::min(middle, box.top() - 1)
+                                                      : place.bottom() <= std::max(middle, box.bottom());
+    if (!isHome && relative != Relative::dam)
+      faults.push_back(name + " on the other half");
+    const Nearness nearness = nearnessOf(place, box, boxes);
+    if (nearness.byEdges <= 0 || nearness.byMiddle <= 0)
+      faults.push_back(name + " nearer another box");
+  }
+  return faults;
+}
+
+// Where a pop-up opens depends on nothing but the page's size and the bull: alone, with another, or last of all seven
+// in any order, it opens at the same place; and there all seven keep the rules together. The sizes are those of
+// maximised windows, which lose the title bar and often a task bar.
+TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
   installSample(breedOf(GetParam()));
   const Card card = cardOf(GetParam());
   const auto page = std::find_if(card.pages.begin(), card.pages.end(), pedigreeOf);
   ASSERT_NE(page, card.pages.end());
   giveEveryAncestor(database(), GetParam(), *pedigreeOf(*page));
 
-  const auto expectClear = [&](const std::string& where) {
-    const auto boxes = control(page->name).findChildren<QAbstractButton*>();
-    for (const Kin& kin : allKin) {
-      const QWidget& popup = control(kin.popup);
-      ASSERT_TRUE(popup.isVisible()) << kin.popup << where;
-      EXPECT_TRUE(popup.parentWidget()->rect().contains(popup.geometry())) << kin.popup << where;
-      for (const auto* box : boxes)
-        EXPECT_FALSE(box->parentWidget() == popup.parentWidget() && popup.geometry().intersects(box->geometry()))
-            << kin.popup << " over " << box->objectName().toStdString() << where;
-      for (const Kin& other : allKin)
-        EXPECT_TRUE(other.relative == kin.relative || !popup.geometry().intersects(control(other.popup).geometry()))
-            << kin.popup << " over " << other.popup << where;
-    }
-    // The granddam's, the largest, stands on the dam's half, whose one place for it is hers; the maternal grandsire's,
-    // whose box stands over the middle, level with his box or under it, away from the paternal granddam's junction.
-    EXPECT_GT(control(kinOf(Relative::damDam).popup).geometry().top(), control("toro").geometry().center().y())
-        << where;
-    EXPECT_GE(control(kinOf(Relative::damSire).popup).geometry().top(),
-              control(QString("tree_") + kinOf(Relative::damSire).nameField).geometry().top())
-        << where;
-  };
-  const auto open = [&](QSize window, std::initializer_list<Relative> order) {
-    application().window().resize(window);
-    openCard(GetParam());
-    showPage(page->name);
-    for (const Relative relative : order)
-      click(QString("tree_") + kinOf(relative).nameField);
+  const auto boxOf = [](Relative relative) { return QString("tree_") + kinOf(relative).nameField; };
+  const auto close = [&](Relative relative) {
+    QTest::mouseClick(&control(kinOf(relative).popup), Qt::LeftButton);
     settle();
   };
-
-  using enum Relative;
-  const std::vector<std::initializer_list<Relative>> orders{
-      {sire, dam, damDam, sireSire, sireDamSire, damSire, damDamSire},
-      {damDamSire, damDam, dam, damSire, sireDamSire, sireSire, sire},
-      {sireSire, sireDamSire, damSire, damDamSire, sire, damDam, dam},
-  };
-  const QList<QSize> smallest{{1280, 720}, {1366, 768}};
-  const QList<QSize> larger{{1600, 900}, {1280, 1024}, {1920, 1080}, {2560, 1440}};
+  std::mt19937 orders(19);
+  std::vector<Relative> order;
+  for (const Kin& kin : allKin)
+    order.push_back(kin.relative);
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
-    for (const QSize window : language == Language::it ? smallest + larger : smallest) {
-      for (const auto& order : orders) {
-        open(window, order);
-        expectClear(" at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) + " in " +
-                    codeOf(language).toStdString());
+    for (const QSize window : {QSize(1280, 680), QSize(1280, 701), QSize(1366, 728), QSize(1366, 749), QSize(1600, 881),
+                               QSize(1920, 1040), QSize(1920, 1061), QSize(2560, 1421), QSize(3840, 2141)}) {
+      const std::string where = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                                " in " + codeOf(language).toStdString();
+      application().window().resize(window);
+      openCard(GetParam());
+      showPage(page->name);
+      std::map<Relative, QRect> alone;
+      for (const Relative relative : order) {
+        click(boxOf(relative));
+        ASSERT_TRUE(control(kinOf(relative).popup).isVisible()) << kinOf(relative).popup << where;
+        alone[relative] = control(kinOf(relative).popup).geometry();
+        close(relative);
+      }
+      const auto* tree = qobject_cast<const PedigreeView*>(control("toro").parentWidget());
+      ASSERT_TRUE(tree);
+      EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
+      const auto expectAtHome = [&](const std::vector<Relative>& opened, const std::string& how) {
+        for (const Relative relative : opened) {
+          const QWidget& popup = control(kinOf(relative).popup);
+          EXPECT_TRUE(popup.isVisible()) << kinOf(relative).popup << how << where;
+          EXPECT_EQ(popup.geometry(), alone.at(relative)) << kinOf(relative).popup << how << where;
+        }
+      };
+      for (size_t first = 0; first < order.size(); ++first) {
+        for (size_t second = first + 1; second < order.size(); ++second) {
+          for (const auto& pair : {std::vector{order[first], order[second]}, {order[second], order[first]}}) {
+            for (const Relative relative : pair)
+              click(boxOf(relative));
+            expectAtHome(pair, " with " + std::string(kinOf(pair.front()).popup) + " first");
+            for (const Relative relative : pair)
+              close(relative);
+          }
+        }
+      }
+      for (int shuffle = 0; shuffle < (language == Language::it ? 24 : 6); ++shuffle) {
+        std::shuffle(order.begin(), order.end(), orders);
+        for (const Relative relative : order)
+          click(boxOf(relative));
+        // Opened again, a pop-up comes back to its place.
+        close(order.front());
+        click(boxOf(order.front()));
+        expectAtHome(order, " with all seven, first " + std::string(kinOf(order.front()).popup));
+        for (const Relative relative : order)
+          close(relative);
       }
     }
   }
-  // Pop-ups that opened in a large window find room again in the smallest.
-  open(larger.back(), orders.front());
-  application().window().resize(smallest.front());
-  settle();
-  expectClear(" after the window shrank");
 }
 
 TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {

@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace vobrant::cards {
 namespace {
@@ -46,6 +50,7 @@ PedigreeView::PedigreeView(Pedigree pedigree, Binder& binder)
       m_facts(new QWidget(this)),
       m_picture(new PictureView({}, binder.shell().pictures.picture(m_pedigree.picture), {})) {
   theme::setRole(this, Role::panel);
+  m_facts->setObjectName("dati_toro");
   // The bull's column is narrow, so his figures stand two to a line.
   auto* facts = new QVBoxLayout(m_facts);
   for (size_t first = 0; first < m_pedigree.facts.size(); first += 2) {
@@ -54,12 +59,12 @@ PedigreeView::PedigreeView(Pedigree pedigree, Binder& binder)
         makeFacts(Facts(begin, begin + std::min<std::ptrdiff_t>(2, m_pedigree.facts.end() - begin)), binder));
   }
   m_picture->setParent(this);
+  m_picture->setVisible(!m_pedigree.picture.isEmpty());
   for (const Kin& kin : allKin) {
     auto* box = new TreeBox(QString("tree_") + kin.nameField, kin.isCow() ? TreeBox::Kind::cow : TreeBox::Kind::sire,
                             placeOf(kin.relative), m_pedigree.showsCodes, this);
     m_boxes[kin.relative] = box;
-    connect(box, &TreeBox::clicked, this,
-            [this, &kin] { m_binder.react([&](const Bull& bull) { openPopup(kin, bull); }); });
+    connect(box, &TreeBox::clicked, this, [this, &kin] { m_binder.react([&](const Bull&) { openPopup(kin); }); });
   }
   binder.onBull([this](const Bull& bull) { showBull(bull); });
 }
@@ -68,65 +73,174 @@ QSize PedigreeView::minimumSizeHint() const {
   return QSize(900, 400) * theme::scaleOf(this);
 }
 
+QList<QRect> PedigreeView::marks() const {
+  QList<QRect> marks{m_tree.sireDam};
+  if (m_pedigree.showsSigns)
+    marks << m_tree.parents;
+  return marks;
+}
+
 QString PedigreeView::placeOf(Relative relative) const {
   const auto label = m_pedigree.labels.find(relative);
   return label == m_pedigree.labels.end() ? QString() : label->second.text(m_binder.texts());
 }
 
 void PedigreeView::showBull(const Bull& bull) {
-  hidePopups();
+  for (const auto& [relative, popup] : m_popups)
+    delete popup;
+  m_popups.clear();
+  m_absent.clear();
+  m_shown.emplace(bull);
   m_bull->setAnimal(ownName(m_pedigree, bull), bull.text("m_sogg"));
   for (const Kin& kin : allKin)
     m_boxes[kin.relative]->setAnimal(ancestorName(m_pedigree, kin.relative, bull), bull.text(kin.codeField));
+  m_isLaidOut = false;
+  if (isVisible())
+    layOut();
 }
 
-void PedigreeView::openPopup(const Kin& kin, const Bull& bull) {
-  const Popup& popup = m_pedigree.popups.at(kin.relative);
-  auto record = findAncestor(m_pedigree, kin.relative, bull);
-  if (!record) {
-    tell(m_binder.shell().desktop, popup.absence);
+void PedigreeView::buildPopups() {
+  if (!m_popups.empty() || !m_absent.empty() || !m_shown)
+    return;
+  for (const Kin& kin : allKin) {
+    if (auto record = findAncestor(m_pedigree, kin.relative, *m_shown))
+      m_popups[kin.relative] = makePopup(kin, std::move(*record));
+    else
+      m_absent.insert(kin.relative);
+  }
+}
+
+PopupView* PedigreeView::makePopup(const Kin& kin, Record ancestor) {
+  auto* view =
+      new PopupView(m_binder.shell(), kin, m_pedigree.popups.at(kin.relative), m_shown->withRecord(std::move(ancestor)),
+                    placeOf(kin.relative), m_shown->record.trimmed(kin.nameField), this);
+  view->hide();
+  connect(view, &PopupView::resized, this, &PedigreeView::layOutLater);
+  return view;
+}
+
+void PedigreeView::openPopup(const Kin& kin) {
+  if (!m_isLaidOut)
+    layOut();
+  if (m_absent.contains(kin.relative)) {
+    tell(m_binder.shell().desktop, m_pedigree.popups.at(kin.relative).absence);
     return;
   }
-  auto* view = new PopupView(m_binder.shell(), kin, popup, bull.withRecord(std::move(*record)), placeOf(kin.relative),
-                             bull.record.trimmed(kin.nameField), this);
-  connect(view, &PopupView::resized, this, [this] { placePopups(true); });
-  delete std::exchange(m_popups[kin.relative], view);
-  view->show();
-  std::erase(m_opened, kin.relative);
-  m_opened.push_back(kin.relative);
-  placePopups(false);
+  const auto popup = m_popups.find(kin.relative);
+  if (popup == m_popups.end())
+    return;
+  const PopupSpot& spot = m_places.at(kin.relative);
+  popup->second->setShape(spot.shape);
+  popup->second->setGeometry(spot.place);
+  popup->second->show();
+  popup->second->raise();
 }
 
-// A new pop-up leaves the open ones where they stand when it finds room of its own; a new size of the page places all
-// of them again.
-void PedigreeView::placePopups(bool all) {
-  std::erase_if(m_opened, [this](Relative relative) { return m_popups.at(relative)->isHidden(); });
-  QList<QRect> kept{m_bull->geometry()};
-  if (!m_facts->geometry().isEmpty())
-    kept << m_facts->geometry();
-  for (const auto& [relative, box] : m_boxes)
-    kept << box->geometry();
-  // Each stands on its ancestor's half of the tree where it can, so that nobody reads it as another's.
+void PedigreeView::layOut() {
+  buildPopups();
+  std::map<Relative, std::vector<QSize>> sizes;
+  for (const auto& [relative, popup] : m_popups)
+    sizes[relative] = popup->sizes();
+  // One who is not found has a place all the same, as large as a blank pop-up, so that the tree keeps its shape.
+  for (const Relative relative : m_absent) {
+    const Kin& kin = kinOf(relative);
+    const std::unique_ptr<PopupView> blank(makePopup(
+        kin,
+        Record(kin.isCow() ? damLayout(breedOf(m_shown->sources.list)) : bullLayout(m_pedigree.sireLists.front()))));
+    sizes[relative] = blank->sizes();
+  }
+  const auto first = [&](Relative relative) {
+    const auto found = sizes.find(relative);
+    return found == sizes.end() || found->second.empty() ? QSize() : found->second.front();
+  };
+  const auto narrowest = [&](Relative relative) {
+    const auto found = sizes.find(relative);
+    if (found == sizes.end() || found->second.empty())
+      return QSize();
+    return *std::min_element(found->second.begin(), found->second.end(), [](QSize one, QSize other) {
+      return std::pair{one.width(), one.height()} < std::pair{other.width(), other.height()};
+    });
+  };
+  const PopupRoom room{
+      .sire = first(Relative::sire).height(),
+      .sireSire = first(Relative::sireSire).height(),
+      .cow = std::max(first(Relative::dam).height(), first(Relative::damDam).height()),
+      .damSire = narrowest(Relative::damSire),
+      .outer = std::max(narrowest(Relative::sireDamSire).height(), narrowest(Relative::damDamSire).height()),
+  };
+  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
   const QRect area = contentsRect();
-  const int middle = m_bull->geometry().center().y();
-  const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
-  const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
+
+  // The tree and the places for a least room of `gap` around each pop-up; how far the rules gave.
+  const auto arrange = [&](int gap, TreeLayout& tree, std::vector<PopupSpot>& spots) {
+    tree = treeLayout(area,
+                      {.ancestor = ancestor,
+                       .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
+                       .facts = m_facts->sizeHint().height(),
+                       .mark = theme::scaled(this, 14)},
+                      room, gap);
+    // Each stands on its ancestor's half of the tree, so that nobody reads it as another's; the rows of its box are
+    // its own too. The dam's may stand over the middle where her half leaves her no room.
+    const int middle = tree.bull.center().y();
+    const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
+    const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
+    PopupPage page{.area = area, .boxes = {tree.bull, tree.sireDam}, .gap = gap};
+    for (const auto& [relative, box] : tree.ancestors)
+      page.boxes << box;
+    if (!m_pedigree.facts.empty())
+      page.kept << tree.facts;
+    if (!m_pedigree.picture.isEmpty())
+      page.kept << tree.picture;
+    if (m_pedigree.showsSigns)
+      page.kept << tree.parents;
+    spots.clear();
+    for (const auto& [relative, sizesOf] : sizes) {
+      const QRect& box = tree.ancestors.at(relative);
+      const QRect half = kinOf(relative).isOnDamSide() ? damSide : sireSide;
+      spots.push_back({.sizes = sizesOf,
+                       .anchor = box,
+                       .home = half | QRect(area.left(), box.top(), area.width(), box.height()),
+                       .mayLeaveHome = relative == Relative::dam});
+    }
+    return placeTogether(spots, page);
+  };
+  // Where the usual room leaves some pop-up no place by its own box, as the smallest windows may, the pop-ups stand
+  // closer to what they keep clear of.
   std::vector<PopupSpot> spots;
-  for (Relative relative : m_opened) {
-    PopupView& popup = *m_popups.at(relative);
-    spots.push_back({popup.sizes(), m_boxes.at(relative)->geometry(), popup.geometry(), popup.shape(),
-                     kinOf(relative).isOnDamSide() ? damSide : sireSide});
+  if (const Leeway usual = arrange(theme::scaled(this, 6), m_tree, spots); usual != Leeway::none) {
+    TreeLayout tighter;
+    std::vector<PopupSpot> tighterSpots;
+    if (arrange(theme::scaled(this, 3), tighter, tighterSpots) < usual) {
+      m_tree = tighter;
+      spots = tighterSpots;
+    }
   }
-  const int gap = theme::scaled(this, 6);
-  if (all)
-    placeAll(spots, kept, area, gap);
-  else
-    placeLast(spots, kept, area, gap);
-  for (size_t index = 0; index < spots.size(); ++index) {
-    PopupView& popup = *m_popups.at(m_opened[index]);
-    popup.setShape(spots[index].shape);
-    popup.setGeometry(spots[index].place);
+
+  for (const auto& [relative, box] : m_boxes)
+    box->setGeometry(m_tree.ancestors.at(relative));
+  m_bull->setGeometry(m_tree.bull);
+  m_facts->setGeometry(m_tree.facts);
+  m_picture->setGeometry(m_tree.picture);
+  m_places.clear();
+  size_t index = 0;
+  for (const auto& [relative, sizesOf] : sizes)
+    m_places[relative] = spots[index++];
+  for (const auto& [relative, popup] : m_popups) {
+    if (popup->isVisible()) {
+      popup->setShape(m_places[relative].shape);
+      popup->setGeometry(m_places[relative].place);
+    }
   }
+  m_isLaidOut = true;
+  update();
+}
+
+void PedigreeView::layOutLater() {
+  m_isLaidOut = false;
+  QTimer::singleShot(0, this, [this] {
+    if (!m_isLaidOut && isVisible())
+      layOut();
+  });
 }
 
 void PedigreeView::hidePopups() {
@@ -134,29 +248,28 @@ void PedigreeView::hidePopups() {
     popup->hide();
 }
 
-TreeLayout PedigreeView::places() const {
-  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
-  return treeLayout(contentsRect(), {.ancestor = ancestor,
-                                     .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
-                                     .facts = m_facts->sizeHint().height(),
-                                     .mark = theme::scaled(this, 14)});
+void PedigreeView::resizeEvent(QResizeEvent* /*event*/) {
+  m_isLaidOut = false;
+  if (isVisible())
+    layOut();
 }
 
-void PedigreeView::resizeEvent(QResizeEvent* /*event*/) {
-  const TreeLayout tree = places();
-  for (const auto& [relative, box] : m_boxes)
-    box->setGeometry(tree.ancestors.at(relative));
-  m_bull->setGeometry(tree.bull);
-  m_facts->setGeometry(tree.facts);
-  m_picture->setGeometry(tree.picture);
-  placePopups(true);
+void PedigreeView::showEvent(QShowEvent* event) {
+  QFrame::showEvent(event);
+  if (!m_isLaidOut)
+    layOut();
+}
+
+void PedigreeView::changeEvent(QEvent* event) {
+  QFrame::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    layOutLater();
 }
 
 void PedigreeView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   const auto box = [this](Relative relative) { return m_boxes[relative]->geometry(); };
-  const TreeLayout tree = places();
-  const QRect sireDam = tree.sireDam;
+  const QRect sireDam = m_tree.sireDam;
 
   QPainterPath branches;
   for (const auto& [child, parent] : {std::pair{m_bull->geometry(), box(Relative::sire)},
@@ -167,7 +280,7 @@ void PedigreeView::paintEvent(QPaintEvent* event) {
                                       {box(Relative::dam), box(Relative::damSire)},
                                       {box(Relative::dam), box(Relative::damDam)},
                                       {box(Relative::damDam), box(Relative::damDamSire)}})
-    addBranch(branches, child, parent, tree.gap);
+    addBranch(branches, child, parent, m_tree.gap);
   branches.addEllipse(sireDam);
 
   QPainter painter(this);
@@ -175,7 +288,7 @@ void PedigreeView::paintEvent(QPaintEvent* event) {
   painter.strokePath(branches, QPen(theme::disabledInk, 1.5 * theme::scaleOf(this)));
   if (m_pedigree.showsSigns) {
     painter.setPen(theme::mutedInk);
-    painter.drawText(box(Relative::sire) | box(Relative::dam), Qt::AlignCenter, "X");
+    painter.drawText(m_tree.parents, Qt::AlignCenter, "X");
     painter.drawText(sireDam, Qt::AlignCenter, "-");
   }
 }

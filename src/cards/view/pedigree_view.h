@@ -1,10 +1,14 @@
 #pragma once
 
 #include "cards/pedigree.h"
+#include "cards/popup_place.h"
 #include "cards/tree_layout.h"
 #include "cards/view/binder.h"
 
 #include <QFrame>
+
+#include <optional>
+#include <set>
 
 namespace vobrant::cards {
 
@@ -12,7 +16,9 @@ class PopupView;
 class TreeBox;
 
 /// The tree, growing from the bull on the left. Each box is named after the field of its name, and opens a pop-up that
-/// stays until it is clicked, Escape is pressed or the card shows a bull.
+/// stays until it is clicked, Escape is pressed or the card shows a bull. The tree and the places of all seven pop-ups
+/// are laid out together, for the size of the page and the bull shown: a pop-up opens at its own place whatever else is
+/// open.
 class PedigreeView : public QFrame {
   Q_OBJECT
 
@@ -20,30 +26,41 @@ public:
   PedigreeView(Pedigree pedigree, Binder& binder);
 
   QSize minimumSizeHint() const override;
+  /// Where the marks that it paints stand: the paternal granddam's, and the sign between the parents where it has one.
+  QList<QRect> marks() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void showBull(const Bull& bull);
-  void openPopup(const Kin& kin, const Bull& bull);
-  void placePopups(bool all);
+  void openPopup(const Kin& kin);
+  /// The pop-ups of the bull shown, one for each ancestor who is found.
+  void buildPopups();
+  PopupView* makePopup(const Kin& kin, Record ancestor);
+  /// Lays out the tree and the places of the pop-ups for the present size, and moves the open ones to their places.
+  void layOut();
+  /// Lays out again once the type has taken its new size.
+  void layOutLater();
   void hidePopups();
   QString placeOf(Relative relative) const;
-  /// Where the parts of the tree stand at the present size.
-  TreeLayout places() const;
 
   Pedigree m_pedigree;
   Binder& m_binder;
   TreeBox* m_bull;
   std::map<Relative, TreeBox*> m_boxes;
-  std::map<Relative, PopupView*> m_popups;
-  /// The open pop-ups, in the order in which they opened.
-  std::vector<Relative> m_opened;
   QWidget* m_facts;
   QWidget* m_picture;
+  std::optional<Bull> m_shown;
+  std::map<Relative, PopupView*> m_popups;
+  std::set<Relative> m_absent;
+  std::map<Relative, PopupSpot> m_places;
+  TreeLayout m_tree{};
+  bool m_isLaidOut = false;
 };
 
 }  // namespace vobrant::cards

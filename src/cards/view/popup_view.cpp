@@ -75,9 +75,9 @@ PopupView::PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bul
   if (!kin.isCow())
     code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  QHBoxLayout* head = row({title, Stretch{}, code});
-  head->setSpacing(theme::spacing);
-  QVBoxLayout* lines = column({head});
+  m_head = row({title, Stretch{}, code});
+  m_head->setSpacing(theme::spacing);
+  QVBoxLayout* lines = column({m_head});
   lines->setSpacing(theme::scaled(parent, 4));
   for (const Strip& strip : popup.strips) {
     QGridLayout* facts = nullptr;
@@ -102,14 +102,18 @@ std::vector<QSize> PopupView::sizes() {
 }
 
 void PopupView::setShape(size_t shape) {
-  // Where there is no room for a long line of figures, it is broken in two.
+  // Where there is no room for a long line of figures, it is broken in two; where there is no room for the name beside
+  // the code, the code goes under it.
   constexpr int fullLine = 1000, shortLine = 5;
   m_shape = shape;
+  const bool isNarrow = shape % 2 == 1;
+  m_head->setDirection(isNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  m_head->setSpacing(isNarrow ? 0 : theme::spacing);
   // The gaps follow the size of type, which the window may change while the pop-up is open.
   layout()->setSpacing(theme::scaled(this, 4));
   for (Section& section : m_sections) {
     section.grid->setHorizontalSpacing(theme::scaled(this, 10));
-    section.reflow(shape == 0 ? fullLine : shortLine, theme::scaled(this, 4));
+    section.reflow(shape < 2 ? fullLine : shortLine, theme::scaled(this, 4));
   }
   for (QLayout* layout : findChildren<QLayout*>())
     layout->invalidate();

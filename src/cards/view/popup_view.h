@@ -5,6 +5,7 @@
 
 #include <QFrame>
 
+class QBoxLayout;
 class QGridLayout;
 
 namespace vobrant::cards {
@@ -18,8 +19,9 @@ public:
   PopupView(Shell& shell, const Kin& kin, const Popup& popup, const Bull& ancestor, const QString& place,
             const QString& name, QWidget* parent);
 
-  static constexpr size_t shapeCount = 2;
-  /// What it needs in each of its shapes: its figures on long lines, then on shorter ones.
+  static constexpr size_t shapeCount = 4;
+  /// What it needs in each of its shapes: its figures on long lines, the code beside the name and then under it; then
+  /// the same with its figures on shorter lines.
   std::vector<QSize> sizes();
   void setShape(size_t shape);
   size_t shape() const { return m_shape; }
@@ -42,6 +44,7 @@ private:
     std::vector<std::pair<QWidget*, QWidget*>> facts;
   };
 
+  QBoxLayout* m_head;
   std::vector<Section> m_sections;
   size_t m_shape = 0;
   bool m_isMeasuring = false;
