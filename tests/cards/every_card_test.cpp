@@ -81,8 +81,10 @@ TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
         EXPECT_TRUE(isNew) << key << ": " << found->second << " and " << text << " in " << codeOf(language);
       }
     };
-    for (int index = 0; index < pages().count(); ++index)
+    for (int index = 0; index < pages().count(); ++index) {
+      EXPECT_FALSE(keyOf(pages().tabText(index)).isEmpty()) << pages().tabText(index) << " in " << codeOf(language);
       add(fixedKeys, pages().tabText(index));
+    }
     for (const auto* button : top().findChildren<QAbstractButton*>()) {
       if (!pages().isAncestorOf(button))
         add(fixedKeys, button->text());
