@@ -67,8 +67,8 @@ TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
   }
 }
 
-// Alt and a letter brings one tab to the front or presses one button: no other tab, nor a button of the header or of
-// the page in front, may answer to the same letter, whichever tabs the bull enables.
+// Every tab has a letter. Alt and a letter brings one tab to the front or presses one button: no other tab, nor a
+// button of the header or of the page in front, may answer to the same letter, whichever tabs the bull enables.
 TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
   const auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
   for (const Language language : allLanguages) {
