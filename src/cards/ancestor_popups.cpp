@@ -7,7 +7,7 @@ Popup sirePopup(const PopupStyle& style, Relative relative) {
   Facts facts{
       {style.origin, "orig_p"},
       {style.index, "ilqm"},
-      {fixed("Rank"), "rank", style.sireRank},
+      {fixed("Rank"), style.sireRank},
       {style.milk, "latte", unlessZero("99,999")},
   };
   if (relative == Relative::sire)

@@ -12,7 +12,7 @@ struct PopupStyle {
   Label proteinKg = fixed("Pr Kg");
   Label udder = fixed("ICM");
   Figure sireUdder{"ic_mam", unlessZero("99.99")};
-  Mask sireRank;
+  Figure sireRank{"rank"};
 
   Mask cowIndex = unlessZero("99,999");
   Mask cowRank = unlessZero();

@@ -155,6 +155,14 @@ TEST_F(BrunaCard, FindsSiresAmongAllProvenBullsAloneAndIsSilentAboutMissingCows)
   }
 }
 
+TEST_F(BrunaCard, CaptionsTheUdderIndexApartFromTheUdderScoreInTheDamsPopupsInEveryLanguage) {
+  for (const Language language : allLanguages) {
+    storeLanguage(database(), language);
+    const Dictionary& texts = workspace().dictionary(Breed::bruna);
+    EXPECT_NE(texts.text("brprg14"), texts.text("brpr_datig15")) << codeOf(language).toStdString();
+  }
+}
+
 TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
   const Assignments bull{
       {"m_sogg", "IT1"}, {"nome_sog_c", "ALBO"}, {"m_padre", "IT1"}, {"ilqm", 1234}, {"itepkg", 12.5},

@@ -3,10 +3,34 @@
 #include "cards/card_test.h"
 #include "support/pdf.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 
 namespace vobrant::cards {
 namespace {
+
+/// A label where it stands: its left edge and its line.
+struct Placed {
+  QString label;
+  int left = 0;
+  int line = 0;
+};
+
+/// Down each column, the columns from left to right. Left edges nearer than `slack` stand in one column.
+QStringList inReadingOrder(std::vector<Placed> placed, int slack) {
+  std::ranges::sort(placed, {}, &Placed::left);
+  std::vector<std::tuple<int, int, QString>> keyed;
+  for (size_t place = 0, column = 0; place < placed.size(); ++place) {
+    if (place > 0 && placed[place].left - placed[place - 1].left > slack)
+      ++column;
+    keyed.emplace_back(column, placed[place].line, placed[place].label);
+  }
+  std::ranges::sort(keyed);
+  QStringList labels;
+  for (const auto& entry : keyed)
+    labels << std::get<2>(entry);
+  return labels;
+}
 
 class DairyReport : public CardTest {
 protected:
@@ -89,6 +113,59 @@ TEST_F(DairyReport, ClosesEachContributionsRowWithTheBullsOwnIndexAsThePageShows
   EXPECT_THAT(words, HasText(headings.join(' ')));
   for (const QString& row : rows)
     EXPECT_THAT(words, HasText(row));
+}
+
+TEST_F(DairyReport, ListsTheFrisonaGeneticTestsInOneOrderOnThePageAndOnPaper) {
+  struct Test {
+    const char *label, *field, *result;
+  };
+  const std::vector<Test> tests{
+      {"K-Cas.", "kcas", "AB"},           {"BLAD", "blad", "TL"},
+      {"Mule Foot", "mulefoot", "MF"},    {"CVM", "cvm", "CV"},
+      {"Brachyspina", "brachi", "BY"},    {"Red Bull", "toro_r", "RB"},
+      {"Polled", "polled", "PO"},         {"HCD", "hcd", "HC"},
+      {"Beta LattoGlob.", "blatt", "BB"}, {"Beta Cas.", "bcasa1a2", "A2A2"},
+  };
+  Assignments results;
+  QStringList order;
+  for (const auto& [label, field, result] : tests) {
+    results.emplace_back(field, result);
+    order << label;
+  }
+  for (const List list : listsOf(Breed::frisona)) {
+    addBull(list, results);
+    openCard(list);
+    showPage("p2");
+    const QWidget& page = *pages().currentWidget();
+    std::vector<Placed> onPage;
+    for (const auto& [label, field, result] : tests) {
+      const auto* figure = page.findChild<QLabel*>(field);
+      ASSERT_TRUE(figure) << field;
+      EXPECT_EQ(figure->text(), result);
+      const QPoint at = figure->mapTo(&page, figure->rect().center());
+      // Its label is the one of that text on the figure's line.
+      for (const QLabel* beside : page.findChildren<QLabel*>()) {
+        const QPoint labelAt = beside->mapTo(&page, beside->rect().center());
+        if (beside->text() == label && std::abs(labelAt.y() - at.y()) < 4 && labelAt.x() < at.x())
+          onPage.push_back({label, beside->mapTo(&page, QPoint()).x(), labelAt.y()});
+      }
+    }
+    EXPECT_EQ(inReadingOrder(onPage, 4), order) << nameOf(list).toStdString();
+
+    desktop().printerChoices = {true};
+    click("i03");
+    const QStringList lines = readPdf(desktop().printed.back()).pages.value(0).split('\n');
+    std::vector<Placed> onPaper;
+    for (int line = 0; line < lines.size(); ++line) {
+      for (const auto& [label, field, result] : tests) {
+        const auto printed =
+            QRegularExpression(QRegularExpression::escape(label) + R"(\s+)" + result).match(lines[line]);
+        if (printed.hasMatch())
+          onPaper.push_back({label, static_cast<int>(printed.capturedStart()), line});
+      }
+    }
+    EXPECT_EQ(inReadingOrder(onPaper, 2), order) << nameOf(list).toStdString();
+  }
 }
 
 }  // namespace

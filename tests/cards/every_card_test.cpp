@@ -73,8 +73,8 @@ TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
   }
 }
 
-// Alt and a letter brings one tab to the front or presses one button: no other tab, nor a button of the header or of
-// the page in front, may answer to the same letter, whichever tabs the bull enables.
+// Every tab has a letter. Alt and a letter brings one tab to the front or presses one button: no other tab, nor a
+// button of the header or of the page in front, may answer to the same letter, whichever tabs the bull enables.
 TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
   const auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
   for (const Language language : allLanguages) {
@@ -87,8 +87,10 @@ TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
         EXPECT_TRUE(isNew) << key << ": " << found->second << " and " << text << " in " << codeOf(language);
       }
     };
-    for (int index = 0; index < pages().count(); ++index)
+    for (int index = 0; index < pages().count(); ++index) {
+      EXPECT_FALSE(keyOf(pages().tabText(index)).isEmpty()) << pages().tabText(index) << " in " << codeOf(language);
       add(fixedKeys, pages().tabText(index));
+    }
     for (const auto* button : top().findChildren<QAbstractButton*>()) {
       if (!pages().isAncestorOf(button))
         add(fixedKeys, button->text());

@@ -89,6 +89,29 @@ TEST_F(JerseyCard, SeeksSiresPastTheFilterButOnlyWithinTheProvenCardsSubset) {
   }
 }
 
+TEST_F(JerseyCard, LeavesASiresRankBlankAtZeroLikeHisMilkProteinAndUdderWhereTheFrisonaSireShowsIt) {
+  for (const List list : {List::jepr, List::jepe, List::frpr}) {
+    addBull(list, {{"m_sogg", "SON"}, {"m_padre", "UNRANKED"}});
+    addBull(list, {{"m_sogg", "BROTHER"}, {"m_padre", "RANKED"}});
+  }
+  for (const List list : {List::jepr, List::frpr}) {
+    addBull(list, {{"m_sogg", "UNRANKED"}, {"rank", " 0"}});
+    addBull(list, {{"m_sogg", "RANKED"}, {"rank", "--"}, {"latte", 1234}, {"prot_k", 25}, {"ic_mam", 1.5}});
+  }
+
+  for (const auto& [list, unranked] : {std::pair{List::jepr, ""}, {List::jepe, ""}, {List::frpr, "0"}}) {
+    openCard(list);
+    for (const QString& expected : {QString(unranked) + "|||", QString("--|1.234|25|1.50")}) {
+      ASSERT_TRUE(opensPopup("nome_pad_c", "pa")) << nameOf(list);
+      QStringList figures;
+      for (const char* field : {"rank", "latte", "prot_k", "ic_mam"})
+        figures << textIn("pa", field);
+      EXPECT_EQ(figures.join('|'), expected) << nameOf(list);
+      next();
+    }
+  }
+}
+
 TEST_F(JerseyCard, ShowsTheDamFromTheJerseyCowsWithHerIndexInTenths) {
   addBull(List::jepe, {{"m_madre", "DAM"}, {"m_madre_m", "FRISONA"}});
   database().insert(Record(damLayout(Breed::jersey), {{"marca", "DAM"}, {"ilqm", 56.8}}));

@@ -129,9 +129,31 @@ TEST(Footer, BrunaSpeaksThreeLanguagesAndSkipsMissingTraits) {
   EXPECT_EQ(english[0], " Average 2 Bulls");
   EXPECT_EQ(english[1],
             " Ite         1,050  Protein   %   0.00  Strength      112.00  Rear Leg Set          Rear Ud.height");
-  EXPECT_EQ(english[6], QString(84, ' ') + "Tear Lenght     97.50");
+  EXPECT_EQ(english[6], QString(84, ' ') + "Teat length     97.50");
   EXPECT_EQ(footerIn(Language::de)[0], " Durchschnitt 2 Stiere");
   EXPECT_EQ(footerIn(Language::fr), footerIn(Language::it));
+}
+
+TEST(Footer, BrunaKeepsEachGermanAndEnglishLabelInItsSlotApartFromItsFigure) {
+  const std::vector<Assignments> bulls{
+      {{"ilqm", 1200},         {"prot_p", 0.1},        {"forza", "  101"},   {"arti", "  105"},
+       {"ma_al_pos", "  106"}, {"rank", "99"},         {"prot_k", 30},       {"profon", "  102"},
+       {"qual_gar", "  103"},  {"ma_la_pos", "  110"}, {"latte", 800},       {"igt_p", "  104"},
+       {"l_dorsale", "   99"}, {"piedi", "   98"},     {"legam", "  107"},   {"gras_p", 0.2},
+       {"ic_mam", "  108"},    {"ang_gro", "   97"},   {"alt_tal", "   96"}, {"ma_pro", "  109"},
+       {"gras_k", 40},         {"statura", "  111"},   {"lar_gro", "   95"}, {"ma_fo_ant", "  112"},
+       {"po_capez", "   94"},  {"di_capez", "   93"}}};
+  EXPECT_THAT(
+      printOf(List::brpr, {}, bulls, Language::de).footer,
+      ElementsAre(
+          " Durchschnitt 1 Stiere",
+          " Ite         1.200  Eiweiß   %   0.10  Stärke        101.00  Hinterbeinw.   105.00  Hintereu.höhe  106.00",
+          " Rank           99  Eiweiß   kg    30  Körpertiefe   102.00  Sprunggelenk   103.00  Hintereu.br.   110.00",
+          " Milch         800  Typ        104.00  Rückenlinie    99.00  Fesseln         98.00  Zentralband    107.00",
+          " Fett   %     0.20  Euter      108.00  Beckenneig.    97.00  Trachtenhöhe    96.00  Eutertiefe     109.00",
+          " Fett   Kg      40  Rahmen     111.00  Beckenbreite   95.00  Voreuteraufh.  112.00  Zitzenstellung  94.00",
+          QString(84, ' ') + "Zitzenlänge     93.00"));
+  EXPECT_THAT(printOf(List::brpr, {}, bulls, Language::en).footer[5], HasText("Teat direction  94.00"));
 }
 
 TEST(Footer, PezzataRossaTakesZeroForMissingOnlyInRankAndRelativeIndices) {

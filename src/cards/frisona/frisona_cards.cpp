@@ -47,7 +47,8 @@ Card frpe_dati() {
 
 Card frni_dati() {
   Card card = frisonaCard(List::frni, {{"NI", fixed("non autorizzato")}}, genomicText);
-  card.pages.push_back({.name = "p4", .caption = fixed(" "), .isEnabled = never});
+  // The contributions page of the proven card stands here by its caption and access key only: it never opens.
+  card.pages.push_back({.name = "p4", .caption = label("p04", "\\<Contr. IGV/IGT"), .isEnabled = never});
   card.report = "frisonani";
   card.prepareReport = prepareFrisonani;
   return card;

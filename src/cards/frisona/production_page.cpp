@@ -31,14 +31,14 @@ Group geneticTests() {
   return {.title = label("h01"),
           .facts =
               {
+                  {fixed("K-Cas."), "kcas", code},
                   {fixed("BLAD"), "blad", code},
                   {fixed("Mule Foot"), "mulefoot", code},
                   {fixed("CVM"), "cvm", code},
                   {fixed("Brachyspina"), "brachi", code},
-                  {fixed("HCD"), "hcd", code},
                   {fixed("Red Bull"), "toro_r", code},
                   {fixed("Polled"), "polled", code},
-                  {fixed("K-Cas."), "kcas", code},
+                  {fixed("HCD"), "hcd", code},
                   {label("q30", "Beta LattoGlob.").reportedAs("cBLG"), "blatt", code},
                   {label("q31", "Beta Cas.").reportedAs("cBCAS"), "bcasa1a2", Mask{"XXXX"}},
               },

@@ -10,7 +10,7 @@ std::map<Relative, Popup> popups() {
       .index = fixed("IDA"),
       .origin = fixed("Or."),
       .sireUdder = Figure("mammella", unlessZero("999")),
-      .sireRank = unlessZero(),
+      .sireRank = Figure("rank", unlessZero()),
       .cowUdder = unlessZero("999"),
       .scores =
           {{fixed("TA"), "ag", code}, {fixed("MU"), "cl", code}, {fixed("A&P"), "cc", code}, {fixed("MA"), "am", code}},
