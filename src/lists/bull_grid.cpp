@@ -1,5 +1,7 @@
 #include "lists/bull_grid.h"
 
+#include <utility>
+
 namespace vobrant {
 
 BullGrid::BullGrid(const QString& name, Shell& shell, VistaLista& view, Dictionary texts)
@@ -27,12 +29,15 @@ void BullGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void BullGrid::mousePressEvent(QMouseEvent* event) {
-  if (showsLatest())
+  m_isPressDropped = !showsLatest();
+  if (!m_isPressDropped)
     RecordGrid::mousePressEvent(event);
 }
 
+// The second press of a double click is aimed where the first was: after a first press that only brought a new
+// release into sight, it acts on nothing either.
 void BullGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (showsLatest())
+  if (!std::exchange(m_isPressDropped, false) && showsLatest())
     RecordGrid::mouseDoubleClickEvent(event);
 }
 

@@ -26,6 +26,8 @@ private:
 
   Shell& m_shell;
   VistaLista& m_view;
+  /// The last press only brought a new release into sight.
+  bool m_isPressDropped = false;
 };
 
 }  // namespace vobrant

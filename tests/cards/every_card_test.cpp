@@ -73,8 +73,9 @@ TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
   }
 }
 
-// Every tab has a letter. Alt and a letter brings one tab to the front or presses one button: no other tab, nor a
-// button of the header or of the page in front, may answer to the same letter, whichever tabs the bull enables.
+// Every tab that can be chosen has a letter. Alt and a letter brings one tab to the front or presses one button: no
+// other tab, nor a button of the header or of the page in front, may answer to the same letter, whichever tabs the bull
+// enables.
 TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
   const auto keyOf = [](const QString& text) { return QKeySequence::mnemonic(text).toString(); };
   for (const Language language : allLanguages) {
@@ -88,7 +89,10 @@ TEST_P(EveryCard, GivesEachTabAndButtonAnAccessKeyOfItsOwn) {
       }
     };
     for (int index = 0; index < pages().count(); ++index) {
-      EXPECT_FALSE(keyOf(pages().tabText(index)).isEmpty()) << pages().tabText(index) << " in " << codeOf(language);
+      // A blank tab, which holds no page to choose, has nothing to mark.
+      const bool isBlank = pages().tabText(index).trimmed().isEmpty();
+      EXPECT_TRUE(isBlank ? !pages().isTabEnabled(index) : !keyOf(pages().tabText(index)).isEmpty())
+          << pages().tabText(index).toStdString() << " in " << codeOf(language);
       add(fixedKeys, pages().tabText(index));
     }
     for (const auto* button : top().findChildren<QAbstractButton*>()) {

@@ -159,6 +159,14 @@ TEST_F(CheckListTest, AnImportByAnotherCopyIsShownBeforeAClickAKeyOrAPrintActsOn
   // A print makes the first bull current, also when it prints nothing.
   for (const auto& [way, act, current, told] : {Case{"a click", [this] { clickCell("grid1", 0, 0); }, "CIELO", {}},
                                                 {"a key", [this] { press(Qt::Key_Space); }, "CIELO", {}},
+                                                {"a double click",
+                                                 [this] {
+                                                   auto& grid = control<QAbstractItemView>("grid1");
+                                                   doubleClickAt("grid1",
+                                                                 grid.visualRect(grid.model()->index(0, 0)).center());
+                                                 },
+                                                 "CIELO",
+                                                 {}},
                                                 {"a print", [this] { click("Command5"); }, "BORA", {refusal}}}) {
     open(List::brpr);
     clickCell("grid1", 2, 0);

@@ -47,8 +47,7 @@ Card frpe_dati() {
 
 Card frni_dati() {
   Card card = frisonaCard(List::frni, {{"NI", fixed("non autorizzato")}}, genomicText);
-  // The contributions page of the proven card stands here by its caption and access key only: it never opens.
-  card.pages.push_back({.name = "p4", .caption = label("p04", "\\<Contr. IGV/IGT"), .isEnabled = never});
+  card.pages.push_back({.name = "p4", .caption = fixed(" "), .isEnabled = never});
   card.report = "frisonani";
   card.prepareReport = prepareFrisonani;
   return card;
