@@ -70,7 +70,8 @@ std::optional<double> costOf(const PopupSpot& popup, const QRect& place, size_t 
       return std::nullopt;
     cost += 1e3 + 50 * (1 - plainness);
   } else {
-    cost -= 0.2 * std::min(plainness, 4.0 * page.gap);
+    // Plainly its own: another box is at least the gap further, where the page leaves room for it.
+    cost += 4 * std::max(0.0, page.gap - plainness) - 0.2 * std::min(plainness, 4.0 * page.gap);
   }
   return cost;
 }
