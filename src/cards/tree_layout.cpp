@@ -43,8 +43,8 @@ TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const Popup
   const double parents = boxHeights[1], grandparents = boxHeights[2], outer = boxHeights[3];
   const double beside = popups.damSire.height();
   const double damSireRows = std::max(grandparents, beside + gap);
-  const double spare =
-      std::max(0.0, height - (2 * grandparents + damSireRows + popups.sireSire + popups.cow + 5.0 * gap));
+  const double need = 2 * grandparents + damSireRows + popups.sireSire + popups.cow + 5.0 * gap;
+  const double spare = std::max(0.0, height - need);
   const double sireSireTop = spare * overTop;
   const double sireDamLevel = sireSireTop + grandparents + gap + popups.sireSire / 2.0;
   const double damSireTop = sireSireTop + grandparents + 3.0 * gap + popups.sireSire + spare * overDamSire;
@@ -73,6 +73,11 @@ TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const Popup
     return QRect(left, room.top() + qRound(top), width, qRound(boxHeight));
   };
   TreeLayout layout{.gap = qRound(gapShare * room.width())};
+  layout.leavesRoom = height >= need && sireDamSireBottom - outer >= 0 &&
+                      sireDamSireBottom <= besideMiddle - beside / 2 - 2.0 * gap - popups.outer &&
+                      damDamSireTop + outer + gap + popups.outer <= height &&
+                      damMiddle + parents / 2 + gap + popups.cow <= height &&
+                      sireMiddle - parents / 2 - gap - popups.sire >= 0;
   layout.ancestors = {
       {Relative::sire, place(1, sireMiddle - parents / 2, parents)},
       {Relative::sireSire, place(2, sireSireTop, grandparents)},

@@ -43,6 +43,8 @@ struct TreeLayout {
   QRect parents;
   /// The room between two columns.
   int gap;
+  /// Whether every pop-up has the place by its box that the levels leave it.
+  bool leavesRoom = true;
 };
 
 /// The levels leave each pop-up a place by its own box, which is the box nearest to it: the sire's over his box, each

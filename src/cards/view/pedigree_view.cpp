@@ -90,6 +90,7 @@ void PedigreeView::showBull(const Bull& bull) {
     delete popup;
   m_popups.clear();
   m_absent.clear();
+  m_places.clear();
   m_shown.emplace(bull);
   m_bull->setAnimal(ownName(m_pedigree, bull), bull.text("m_sogg"));
   for (const Kin& kin : allKin)
@@ -119,9 +120,19 @@ PopupView* PedigreeView::makePopup(const Kin& kin, Record ancestor) {
   return view;
 }
 
+std::vector<QSize> PedigreeView::blankSizes(const Kin& kin, Assignments fields) {
+  Record blank(kin.isCow() ? damLayout(breedOf(m_shown->sources.list)) : bullLayout(m_pedigree.sireLists.front()));
+  for (const auto& [field, value] : fields)
+    blank.set(field, value);
+  const std::unique_ptr<PopupView> popup(makePopup(kin, std::move(blank)));
+  return popup->sizes();
+}
+
 void PedigreeView::openPopup(const Kin& kin) {
   if (!m_isLaidOut)
     layOut();
+  if (m_places.empty())
+    placePopups();
   if (m_absent.contains(kin.relative)) {
     tell(m_binder.shell().desktop, m_pedigree.popups.at(kin.relative).absence);
     return;
@@ -136,92 +147,113 @@ void PedigreeView::openPopup(const Kin& kin) {
   popup->second->raise();
 }
 
-void PedigreeView::layOut() {
-  buildPopups();
-  std::map<Relative, std::vector<QSize>> sizes;
-  for (const auto& [relative, popup] : m_popups)
-    sizes[relative] = popup->sizes();
-  // One who is not found has a place all the same, as large as a blank pop-up, so that the tree keeps its shape.
-  for (const Relative relative : m_absent) {
-    const Kin& kin = kinOf(relative);
-    const std::unique_ptr<PopupView> blank(makePopup(
-        kin,
-        Record(kin.isCow() ? damLayout(breedOf(m_shown->sources.list)) : bullLayout(m_pedigree.sireLists.front()))));
-    sizes[relative] = blank->sizes();
-  }
-  const auto first = [&](Relative relative) {
-    const auto found = sizes.find(relative);
-    return found == sizes.end() || found->second.empty() ? QSize() : found->second.front();
-  };
-  const auto narrowest = [&](Relative relative) {
-    const auto found = sizes.find(relative);
-    if (found == sizes.end() || found->second.empty())
-      return QSize();
-    return *std::min_element(found->second.begin(), found->second.end(), [](QSize one, QSize other) {
-      return std::pair{one.width(), one.height()} < std::pair{other.width(), other.height()};
-    });
-  };
-  const PopupRoom room{
-      .sire = first(Relative::sire).height(),
-      .sireSire = first(Relative::sireSire).height(),
-      .cow = std::max(first(Relative::dam).height(), first(Relative::damDam).height()),
-      .damSire = narrowest(Relative::damSire),
-      .outer = std::max(narrowest(Relative::sireDamSire).height(), narrowest(Relative::damDamSire).height()),
-  };
-  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
-  const QRect area = contentsRect();
+namespace {
 
-  // The tree and the places for a least room of `gap` around each pop-up; how far the rules gave.
-  const auto arrange = [&](int gap, TreeLayout& tree, std::vector<PopupSpot>& spots) {
-    tree = treeLayout(area,
+QSize narrowestOf(const std::vector<QSize>& sizes) {
+  if (sizes.empty())
+    return {};
+  return *std::min_element(sizes.begin(), sizes.end(), [](QSize one, QSize other) {
+    return std::pair{one.width(), one.height()} < std::pair{other.width(), other.height()};
+  });
+}
+
+QSize firstOf(const std::vector<QSize>& sizes) {
+  return sizes.empty() ? QSize() : sizes.front();
+}
+
+}  // namespace
+
+// The heights of the pop-ups follow their lines, not their figures, and are the same for every bull at one size of
+// type; the width of the maternal grandsire's follows his name and code, which the bull's own record holds. So the
+// tree is laid out without seeking the ancestors, which only the first pop-up opened seeks.
+PopupRoom PedigreeView::roomForPopups() {
+  if (!m_shown)
+    return {};
+  const int type = font().pixelSize();
+  if (m_blankType != type) {
+    m_blankSizes.clear();
+    for (const Kin& kin : allKin)
+      m_blankSizes[kin.relative] = blankSizes(kin, {});
+    m_blankType = type;
+  }
+  const Kin& damSire = kinOf(Relative::damSire);
+  const auto height = [this](Relative relative) { return firstOf(m_blankSizes.at(relative)).height(); };
+  return {
+      .sire = height(Relative::sire),
+      .sireSire = height(Relative::sireSire),
+      .cow = std::max(height(Relative::dam), height(Relative::damDam)),
+      .damSire = narrowestOf(blankSizes(damSire, {{"nome_sog_c", m_shown->record.trimmed(damSire.nameField)},
+                                                  {"m_sogg", m_shown->text(damSire.codeField)}})),
+      .outer = std::max(narrowestOf(m_blankSizes.at(Relative::sireDamSire)).height(),
+                        narrowestOf(m_blankSizes.at(Relative::damDamSire)).height()),
+  };
+}
+
+void PedigreeView::layOut() {
+  const PopupRoom room = roomForPopups();
+  const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
+  const auto treeFor = [&](int gap) {
+    return treeLayout(contentsRect(),
                       {.ancestor = ancestor,
                        .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
                        .facts = m_facts->sizeHint().height(),
                        .mark = theme::scaled(this, 14)},
                       room, gap);
-    // Each stands on its ancestor's half of the tree, so that nobody reads it as another's; the rows of its box are
-    // its own too. The dam's may stand over the middle where her half leaves her no room.
-    const int middle = tree.bull.center().y();
-    const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
-    const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
-    PopupPage page{.area = area, .boxes = {tree.bull, tree.sireDam}, .gap = gap};
-    for (const auto& [relative, box] : tree.ancestors)
-      page.boxes << box;
-    if (!m_pedigree.facts.empty())
-      page.kept << tree.facts;
-    if (!m_pedigree.picture.isEmpty())
-      page.kept << tree.picture;
-    if (m_pedigree.showsSigns)
-      page.kept << tree.parents;
-    spots.clear();
-    for (const auto& [relative, sizesOf] : sizes) {
-      const QRect& box = tree.ancestors.at(relative);
-      const QRect half = kinOf(relative).isOnDamSide() ? damSide : sireSide;
-      spots.push_back({.sizes = sizesOf,
-                       .anchor = box,
-                       .home = half | QRect(area.left(), box.top(), area.width(), box.height()),
-                       .mayLeaveHome = relative == Relative::dam});
-    }
-    return placeTogether(spots, page);
   };
-  // Where the usual room leaves some pop-up no place by its own box, as the smallest windows may, the pop-ups stand
-  // closer to what they keep clear of.
-  std::vector<PopupSpot> spots;
-  if (const Leeway usual = arrange(theme::scaled(this, 6), m_tree, spots); usual != Leeway::none) {
-    TreeLayout tighter;
-    std::vector<PopupSpot> tighterSpots;
-    if (arrange(theme::scaled(this, 3), tighter, tighterSpots) < usual) {
-      m_tree = tighter;
-      spots = tighterSpots;
-    }
+  // Where the usual room around a pop-up leaves some of them no place by its box, as the smallest windows may, the
+  // pop-ups stand closer to what they keep clear of, which comes nearest to leaving every one its place.
+  m_gap = theme::scaled(this, 6);
+  m_tree = treeFor(m_gap);
+  if (!m_tree.leavesRoom) {
+    m_gap = theme::scaled(this, 3);
+    m_tree = treeFor(m_gap);
   }
-
   for (const auto& [relative, box] : m_boxes)
     box->setGeometry(m_tree.ancestors.at(relative));
   m_bull->setGeometry(m_tree.bull);
   m_facts->setGeometry(m_tree.facts);
   m_picture->setGeometry(m_tree.picture);
+  m_isLaidOut = true;
   m_places.clear();
+  if (std::any_of(m_popups.begin(), m_popups.end(), [](const auto& each) { return each.second->isVisible(); }))
+    placePopups();
+  update();
+}
+
+void PedigreeView::placePopups() {
+  buildPopups();
+  std::map<Relative, std::vector<QSize>> sizes;
+  for (const auto& [relative, popup] : m_popups)
+    sizes[relative] = popup->sizes();
+  // One who is not found keeps a place all the same, as large as a blank pop-up.
+  for (const Relative relative : m_absent)
+    sizes[relative] = m_blankSizes.at(relative);
+
+  // Each stands on its ancestor's half of the tree, so that nobody reads it as another's; the rows of its box are its
+  // own too. The dam's may stand over the middle where her half leaves her no room.
+  const QRect area = contentsRect();
+  const int middle = m_tree.bull.center().y();
+  const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
+  const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
+  PopupPage page{.area = area, .boxes = {m_tree.bull, m_tree.sireDam}, .gap = m_gap};
+  for (const auto& [relative, box] : m_tree.ancestors)
+    page.boxes << box;
+  if (!m_pedigree.facts.empty())
+    page.kept << m_tree.facts;
+  if (!m_pedigree.picture.isEmpty())
+    page.kept << m_tree.picture;
+  if (m_pedigree.showsSigns)
+    page.kept << m_tree.parents;
+  std::vector<PopupSpot> spots;
+  for (const auto& [relative, sizesOf] : sizes) {
+    const QRect& box = m_tree.ancestors.at(relative);
+    const QRect half = kinOf(relative).isOnDamSide() ? damSide : sireSide;
+    spots.push_back({.sizes = sizesOf,
+                     .anchor = box,
+                     .home = half | QRect(area.left(), box.top(), area.width(), box.height()),
+                     .mayLeaveHome = relative == Relative::dam});
+  }
+  placeTogether(spots, page);
   size_t index = 0;
   for (const auto& [relative, sizesOf] : sizes)
     m_places[relative] = spots[index++];
@@ -231,8 +263,6 @@ void PedigreeView::layOut() {
       popup->setGeometry(m_places[relative].place);
     }
   }
-  m_isLaidOut = true;
-  update();
 }
 
 void PedigreeView::layOutLater() {

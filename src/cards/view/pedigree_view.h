@@ -42,8 +42,14 @@ private:
   /// The pop-ups of the bull shown, one for each ancestor who is found.
   void buildPopups();
   PopupView* makePopup(const Kin& kin, Record ancestor);
-  /// Lays out the tree and the places of the pop-ups for the present size, and moves the open ones to their places.
+  /// The sizes of a pop-up of the ancestor's kind with no figures, and with the `fields` given.
+  std::vector<QSize> blankSizes(const Kin& kin, Assignments fields);
+  /// What the pop-ups need room for at the present size, for the bull shown.
+  PopupRoom roomForPopups();
+  /// Lays out the tree for the present size, which leaves each pop-up a place by its box.
   void layOut();
+  /// Places all the pop-ups together in the tree laid out, and moves the open ones to their places.
+  void placePopups();
   /// Lays out again once the type has taken its new size.
   void layOutLater();
   void hidePopups();
@@ -58,8 +64,13 @@ private:
   std::optional<Bull> m_shown;
   std::map<Relative, PopupView*> m_popups;
   std::set<Relative> m_absent;
+  /// Where each pop-up stands, once one has opened on the tree laid out.
   std::map<Relative, PopupSpot> m_places;
+  /// The sizes of blank pop-ups at the size of type `m_blankType`.
+  std::map<Relative, std::vector<QSize>> m_blankSizes;
+  int m_blankType = 0;
   TreeLayout m_tree{};
+  int m_gap = 0;
   bool m_isLaidOut = false;
 };
 
