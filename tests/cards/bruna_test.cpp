@@ -186,8 +186,7 @@ TEST_F(BrunaCard, ChartsTheIteFromItsTabAndComesBackOnTheProductionPage) {
 
   click("og5");
   EXPECT_EQ(pages().currentWidget()->objectName(), "p2");
-  const auto* popup = top().findChild<QWidget*>("pa");
-  EXPECT_TRUE(!popup || popup->isHidden());
+  EXPECT_TRUE(control("pa").isHidden());
 }
 
 TEST_F(BrunaCard, ChartsTheIteOnceEachTimeItsTabIsChosen) {

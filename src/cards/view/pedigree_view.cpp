@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace vobrant::cards {
 namespace {
@@ -86,8 +87,11 @@ QString PedigreeView::placeOf(Relative relative) const {
 }
 
 void PedigreeView::showBull(const Bull& bull) {
-  for (const auto& [relative, popup] : m_popups)
-    delete popup;
+  // They close, and go when the pop-ups of this bull are made.
+  for (const auto& [relative, popup] : m_popups) {
+    popup->hide();
+    m_closed.push_back(popup);
+  }
   m_popups.clear();
   m_absent.clear();
   m_places.clear();
@@ -103,6 +107,7 @@ void PedigreeView::showBull(const Bull& bull) {
 void PedigreeView::buildPopups() {
   if (!m_popups.empty() || !m_absent.empty() || !m_shown)
     return;
+  qDeleteAll(std::exchange(m_closed, {}));
   for (const Kin& kin : allKin) {
     if (auto record = findAncestor(m_pedigree, kin.relative, *m_shown))
       m_popups[kin.relative] = makePopup(kin, std::move(*record));

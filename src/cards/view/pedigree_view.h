@@ -64,6 +64,8 @@ private:
   std::optional<Bull> m_shown;
   std::map<Relative, PopupView*> m_popups;
   std::set<Relative> m_absent;
+  /// Those of the bull shown before.
+  std::vector<PopupView*> m_closed;
   /// Where each pop-up stands, once one has opened on the tree laid out.
   std::map<Relative, PopupSpot> m_places;
   /// The sizes of blank pop-ups at the size of type `m_blankType`.
