@@ -94,12 +94,8 @@ void Driver::clickCell(const QString& path, int row, int column) {
 }
 
 void Driver::doubleClickCell(const QString& path, int row, int column) {
-  clickCell(path, row, column);
-  auto& grid = control<QAbstractItemView>(path);
-  const QPoint place = cellInSight(grid, row, column);
-  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, place);
-  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, place);
-  settle();
+  requireUsable(path);
+  doubleClickAt(path, cellInSight(control<QAbstractItemView>(path), row, column));
 }
 
 void Driver::clickAt(const QString& path, QPoint place, QPoint shake) {

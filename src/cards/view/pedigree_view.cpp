@@ -145,11 +145,15 @@ void PedigreeView::openPopup(const Kin& kin) {
   const auto popup = m_popups.find(kin.relative);
   if (popup == m_popups.end())
     return;
-  const PopupSpot& spot = m_places.at(kin.relative);
-  popup->second->setShape(spot.shape);
-  popup->second->setGeometry(spot.place);
+  standAtPlace(kin.relative);
   popup->second->show();
   popup->second->raise();
+}
+
+void PedigreeView::standAtPlace(Relative relative) {
+  const PopupSpot& spot = m_places.at(relative);
+  m_popups.at(relative)->setShape(spot.shape);
+  m_popups.at(relative)->setGeometry(spot.place);
 }
 
 namespace {
@@ -230,9 +234,9 @@ void PedigreeView::placePopups() {
   std::map<Relative, std::vector<QSize>> sizes;
   for (const auto& [relative, popup] : m_popups)
     sizes[relative] = popup->sizes();
-  // One who is not found keeps a place all the same, as large as a blank pop-up.
+  // One who is not found keeps a place all the same, as large as a blank pop-up under the name in his box.
   for (const Relative relative : m_absent)
-    sizes[relative] = m_blankSizes.at(relative);
+    sizes[relative] = blankSizes(kinOf(relative), {});
 
   // Each stands on its ancestor's half of the tree, so that nobody reads it as another's; the rows of its box are its
   // own too. The dam's may stand over the middle where her half leaves her no room.
@@ -263,10 +267,8 @@ void PedigreeView::placePopups() {
   for (const auto& [relative, sizesOf] : sizes)
     m_places[relative] = spots[index++];
   for (const auto& [relative, popup] : m_popups) {
-    if (popup->isVisible()) {
-      popup->setShape(m_places[relative].shape);
-      popup->setGeometry(m_places[relative].place);
-    }
+    if (popup->isVisible())
+      standAtPlace(relative);
   }
 }
 

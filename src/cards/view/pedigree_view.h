@@ -50,6 +50,8 @@ private:
   void layOut();
   /// Places all the pop-ups together in the tree laid out, and moves the open ones to their places.
   void placePopups();
+  /// Gives the ancestor's pop-up the shape and the place that were found for it.
+  void standAtPlace(Relative relative);
   /// Lays out again once the type has taken its new size.
   void layOutLater();
   void hidePopups();
@@ -68,7 +70,7 @@ private:
   std::vector<PopupView*> m_closed;
   /// Where each pop-up stands, once one has opened on the tree laid out.
   std::map<Relative, PopupSpot> m_places;
-  /// The sizes of blank pop-ups at the size of type `m_blankType`.
+  /// The sizes of blank pop-ups at the size of type `m_blankType`, whose heights the tree leaves room for.
   std::map<Relative, std::vector<QSize>> m_blankSizes;
   int m_blankType = 0;
   TreeLayout m_tree{};
