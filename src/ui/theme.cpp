@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 
 namespace vobrant::theme {
 namespace {
@@ -96,7 +97,10 @@ void install() {
 
 int fontSizeFor(QSize size) {
   const double room = std::min(size.width() / 1280.0, size.height() / 720.0);
-  return qRound(fontSize * std::max(1.0, 1 + (room - 1) * 0.65));
+  if (room >= 1)
+    return qRound(fontSize * (1 + (room - 1) * 0.65));
+  // Below the design size everything shrinks with the window, rounded down so that the whole design still fits.
+  return std::max(smallestFontSize, static_cast<int>(std::floor(fontSize * room + 1e-9)));
 }
 
 void fit(QWidget& window) {
@@ -110,7 +114,7 @@ void fit(QWidget& window) {
 }
 
 double scaleOf(const QWidget* widget) {
-  return std::max(widget->window()->font().pixelSize(), fontSize) / static_cast<double>(fontSize);
+  return std::max(widget->window()->font().pixelSize(), smallestFontSize) / static_cast<double>(fontSize);
 }
 
 int scaled(const QWidget* widget, double designPixels) {

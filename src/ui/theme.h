@@ -5,7 +5,8 @@
 
 class QWidget;
 
-/// The look of the program, in one place. Sizes are in design pixels, which are real ones in a 1280×720 window.
+/// The look of the program, in one place. Sizes are in design pixels, which are real ones in a 1280×720 window and
+/// scale with the type in any other.
 namespace vobrant::theme {
 
 inline constexpr QColor surface{0xf4, 0xf6, 0xf5};
@@ -20,6 +21,8 @@ inline constexpr QColor accentTint{0xe3, 0xf1, 0xec};
 inline constexpr QColor scrim{0x14, 0x20, 0x24, 0x60};
 
 inline constexpr int fontSize = 13;
+/// The type of the smallest windows, which the design follows down to about 1024×600.
+inline constexpr int smallestFontSize = 10;
 inline constexpr int spacing = 8;
 inline constexpr int margin = 12;
 
@@ -51,8 +54,8 @@ void install();
 
 /// Gives a window the type size that suits its present size.
 void fit(QWidget& window);
-/// The size of type in a window of `size`. It grows more slowly than the window, so that a large screen also shows
-/// more.
+/// The size of type in a window of `size`. Above the design size it grows more slowly than the window, so that a large
+/// screen also shows more; below it, it shrinks with the window, to no less than `smallestFontSize`.
 int fontSizeFor(QSize size);
 
 /// Real pixels per design pixel in the widget's window. A change arrives as QEvent::FontChange.

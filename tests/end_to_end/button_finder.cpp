@@ -1,6 +1,7 @@
 #include "button_finder.h"
 
 #include "ui/pictures.h"
+#include "ui/theme.h"
 
 #include <algorithm>
 
@@ -41,7 +42,13 @@ bool matches(const QRgb* corner, const Probe* probe, const Probe* end) {
 std::optional<QPoint> findButton(const QImage& screen, const QString& picture) {
   const auto* pixels = reinterpret_cast<const QRgb*>(screen.constBits());
   const int width = screen.width();
-  for (const int size : {22, 40}) {
+  // The pictures are 22 or 40 design pixels, which a window smaller than the design shows smaller.
+  std::vector<int> sizes;
+  for (int type = theme::fontSize; type >= theme::smallestFontSize; --type) {
+    for (const int design : {22, 40})
+      sizes.push_back(qRound(design * type / double(theme::fontSize)));
+  }
+  for (const int size : sizes) {
     const auto probes = probesOf(Pictures({}).icon(picture).pixmap(size).toImage(), width);
     const Probe* first = probes.data();
     const Probe* end = first + probes.size();
