@@ -70,10 +70,15 @@ QString styleSheet(double scale) {
                                      {"@tint", accentTint},
                                      {"@dark", darkPanel}})
     sheet.replace(name, colour.name());
-  static const QRegularExpression size(R"((\d+)dp)");
-  for (auto match = size.match(sheet); match.hasMatch(); match = size.match(sheet, match.capturedStart()))
+  // No type is set smaller than the smallest windows' type, however small the window.
+  static const QRegularExpression size(R"((font-size: )?(\d+)dp)");
+  for (auto match = size.match(sheet); match.hasMatch(); match = size.match(sheet, match.capturedStart())) {
+    const int pixels = qRound(match.captured(2).toInt() * scale);
     sheet.replace(match.capturedStart(), match.capturedLength(),
-                  QString::number(qRound(match.captured(1).toInt() * scale)) + "px");
+                  match.captured(1) +
+                      QString::number(!match.captured(1).isEmpty() ? std::max(pixels, smallestFontSize) : pixels) +
+                      "px");
+  }
   return sheet;
 }
 

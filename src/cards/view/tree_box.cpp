@@ -83,7 +83,8 @@ void TreeBox::paintEvent(QPaintEvent* /*event*/) {
 
   // A long name is set smaller before any of it is dropped.
   QFont font = nameFont();
-  while (font.pixelSize() > theme::scaled(this, 10) && QFontMetrics(font).horizontalAdvance(text()) > room.width())
+  const int smallest = std::max(theme::smallestFontSize, theme::scaled(this, 10));
+  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text()) > room.width())
     font.setPixelSize(font.pixelSize() - 1);
   painter.setFont(font);
   painter.setPen(isSubject ? theme::panel : theme::ink);
