@@ -20,19 +20,43 @@ constexpr double gapShare = 0.06;
 /// maternal grandsire, between him and the maternal granddam; the rest stays under her pop-up.
 constexpr double overTop = 0.1, overDamSire = 0.45, overDamDam = 0.15;
 
+/// The widths of the columns in `width`: their shares, where that shows every name whole; otherwise a column takes
+/// what its names need from what the others have to spare, in proportion to it.
+std::array<double, 4> columnWidths(double width, const std::array<int, 4>& least) {
+  std::array<double, 4> widths{};
+  double wanted = 0, spare = 0;
+  for (size_t column = 0; column < widths.size(); ++column) {
+    widths[column] = widthShares[column] * width;
+    wanted += std::max(0.0, least[column] - widths[column]);
+    spare += std::max(0.0, widths[column] - least[column]);
+  }
+  if (wanted <= 0 || spare <= 0)
+    return widths;
+  const double taken = std::min(wanted, spare);
+  for (size_t column = 0; column < widths.size(); ++column) {
+    const double over = least[column] - widths[column];
+    widths[column] += over > 0 ? over * taken / wanted : over * taken / spare;
+  }
+  return widths;
+}
+
 }  // namespace
 
+int generationOf(Relative relative) {
+  return generations[static_cast<size_t>(relative)];
+}
+
 TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const PopupRoom& popups, int gap) {
+  const std::array<double, 4> widths = columnWidths(room.width(), heights.leastWidths);
   const auto column = [&](int generation) {
-    double left = generation * gapShare;
+    double left = generation * gapShare * room.width();
     for (int before = 0; before < generation; ++before)
-      left += widthShares[static_cast<size_t>(before)];
-    return std::pair{room.left() + qRound(left * room.width()),
-                     qRound(widthShares[static_cast<size_t>(generation)] * room.width())};
+      left += widths[static_cast<size_t>(before)];
+    return std::pair{room.left() + qRound(left), qRound(widths[static_cast<size_t>(generation)])};
   };
   std::array<int, widthShares.size()> boxHeights{};
   for (const Kin& kin : allKin) {
-    const int generation = generations[static_cast<size_t>(kin.relative)];
+    const int generation = generationOf(kin.relative);
     int& height = boxHeights[static_cast<size_t>(generation)];
     height = std::max(height, heights.ancestor(kin.relative, column(generation).second));
   }

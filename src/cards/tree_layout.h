@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+#include <array>
 #include <functional>
 
 namespace vobrant::cards {
@@ -18,6 +19,9 @@ struct TreeHeights {
   /// The mark of the paternal granddam, whom the record does not name; it is as wide as it is tall. The sign between
   /// the parents is as large.
   int mark;
+  /// What the boxes of each column, the bull's first, need to show every name whole. A column that needs more than
+  /// its share of the width takes it from the others.
+  std::array<int, 4> leastWidths{};
 };
 
 /// What the pop-ups need room for: the heights of the sire's and the paternal grandsire's, over and under their boxes,
@@ -46,6 +50,10 @@ struct TreeLayout {
   /// Whether every pop-up has the place by its box that the levels leave it.
   bool leavesRoom = true;
 };
+
+/// The column in which an ancestor's box stands, the bull's being 0: 1 for the parents, 2 for the grandparents, 3 for
+/// the outer grandsires.
+int generationOf(Relative relative);
 
 /// The levels leave each pop-up a place by its own box, which is the box nearest to it: the sire's over his box, each
 /// grandsire's and each cow's under hers, the maternal grandsire's beside his, clear of the boxes over and under it.

@@ -63,13 +63,17 @@ TEST_P(EveryCard, ShowsEverySampleBullOnEveryEnabledPage) {
   }
 }
 
+// Below the design size the card shrinks with the window, down to a small laptop's scaled screen.
 TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
   installSample(breedOf(GetParam()));
-  for (const Language language : allLanguages) {
-    storeLanguage(database(), language);
-    openCard(GetParam());
-    for (int bulls = 0; bulls < 5; ++bulls, next())
-      turnPages();
+  for (const QSize window : {QSize(1024, 600), QSize(1280, 641), QSize(1280, 720)}) {
+    application().window().resize(window);
+    for (const Language language : allLanguages) {
+      storeLanguage(database(), language);
+      openCard(GetParam());
+      for (int bulls = 0; bulls < 5; ++bulls, next())
+        turnPages();
+    }
   }
 }
 
@@ -139,17 +143,24 @@ TEST_P(EveryCard, PrintsOnePageWithTheFiguresOfItsBull) {
   EXPECT_THAT(pdf.words(), testing::Not(HasText("ggg")));
 }
 
+/// The sizes that maximised windows get, which lose the title bar and often a task bar, on screens from a small
+/// laptop's scaled one up.
+const std::vector<QSize> maximisedWindows{{1024, 600},  {1024, 697},  {1280, 641},  {1280, 649},  {1280, 661},
+                                          {1280, 680},  {1280, 701},  {1366, 697},  {1366, 728},  {1366, 749},
+                                          {1536, 793},  {1600, 881},  {1707, 889},  {1920, 1009}, {1920, 1040},
+                                          {1920, 1061}, {2560, 1369}, {2560, 1421}, {3840, 2069}, {3840, 2141}};
+
 /// Gives every bull of the list the same seven ancestors, who can be found, with figures taken from the sample, and
-/// names and codes as long as a release holds them.
+/// names and codes as long as a release holds them, of wide letters; and a short name as long and wide of his own.
 void giveEveryAncestor(Database& database, List list, const Pedigree& tree) {
   const std::vector<Record> sires = database.rows(bullLayout(tree.sireLists.front()));
   const std::vector<Record> cows = database.rows(damLayout(breedOf(list)));
   ASSERT_GT(sires.size(), 5);
-  Assignments codes;
+  Assignments codes{{"nome_sog_c", "WOODWARD MAXWELL"}};
   std::vector<Record> ancestors;
   for (const Kin& kin : allKin) {
     const QString code = QString("IT0%1").arg(30616364670 + static_cast<int>(kin.relative));
-    const QString name = QString(kin.isCow() ? "MONTEMAGNO WOLFMARE GUENDALINA" : "WOLFMAN MONTEMOR");
+    const QString name = QString(kin.isCow() ? "MONTEMAGNO WOLFMARE GUENDALINA" : "WINDMOOR WHAMMER");
     codes.push_back({kin.codeField, code});
     codes.push_back({kin.nameField, name});
     Record ancestor = kin.isCow() ? (cows.empty() ? Record(damLayout(breedOf(list))) : cows.front())
@@ -229,14 +240,14 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
     QTest::mouseClick(&control(kinOf(relative).popup), Qt::LeftButton);
     settle();
   };
+  std::vector<std::string> withoutRoom;
   std::mt19937 orders(19);
   std::vector<Relative> order;
   for (const Kin& kin : allKin)
     order.push_back(kin.relative);
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
-    for (const QSize window : {QSize(1280, 680), QSize(1280, 701), QSize(1366, 728), QSize(1366, 749), QSize(1600, 881),
-                               QSize(1920, 1040), QSize(1920, 1061), QSize(2560, 1421), QSize(3840, 2141)}) {
+    for (const QSize window : maximisedWindows) {
       const std::string where = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
                                 " in " + codeOf(language).toStdString();
       application().window().resize(window);
@@ -251,7 +262,11 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
       }
       const auto* tree = qobject_cast<const PedigreeView*>(control("toro").parentWidget());
       ASSERT_TRUE(tree);
-      EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
+      // Where the page itself says that no arrangement keeps every rule, it is one of the few known to be too small.
+      if (tree->keepsEveryRule())
+        EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
+      else
+        withoutRoom.push_back(where);
       const auto expectAtHome = [&](const std::vector<Relative>& opened, const std::string& how) {
         for (const Relative relative : opened) {
           const QWidget& popup = control(kinOf(relative).popup);
@@ -283,6 +298,10 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
       }
     }
   }
+  // The Frisona cow pop-ups' lines of figures are widest in Spanish: at 1024×600 the dam's, her dam's and the outer
+  // grandsire's pop-up need 1045 pixels side by side under their boxes, on a page of 997.
+  const bool isFrisona = breedOf(GetParam()) == Breed::frisona;
+  EXPECT_EQ(withoutRoom, isFrisona ? std::vector<std::string>{" at 1024x600 in SP"} : std::vector<std::string>{});
 }
 
 TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
@@ -290,10 +309,10 @@ TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
   const Card card = cardOf(GetParam());
   const auto page = std::find_if(card.pages.begin(), card.pages.end(), pedigreeOf);
   ASSERT_NE(page, card.pages.end());
+  giveEveryAncestor(database(), GetParam(), *pedigreeOf(*page));
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
-    for (const QSize window :
-         {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+    for (const QSize window : maximisedWindows) {
       application().window().resize(window);
       openCard(GetParam());
       showPage(page->name);

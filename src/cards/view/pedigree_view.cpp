@@ -9,6 +9,7 @@
 #include "ui/picture_view.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -130,6 +131,11 @@ std::vector<QSize> PedigreeView::blankSizes(const Kin& kin, Assignments fields) 
   for (const auto& [field, value] : fields)
     blank.set(field, value);
   const std::unique_ptr<PopupView> popup(makePopup(kin, std::move(blank)));
+  // A figure left blank takes no line, so each stands in for one filled: no ancestor's pop-up is then taller.
+  for (auto* label : popup->findChildren<QLabel*>()) {
+    if (label->text().isEmpty())
+      label->setText("0");
+  }
   return popup->sizes();
 }
 
@@ -201,12 +207,18 @@ PopupRoom PedigreeView::roomForPopups() {
 void PedigreeView::layOut() {
   const PopupRoom room = roomForPopups();
   const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
+  std::array<int, 4> leastWidths{m_bull->leastWidth()};
+  for (const Kin& kin : allKin) {
+    int& least = leastWidths.at(static_cast<size_t>(generationOf(kin.relative)));
+    least = std::max(least, m_boxes.at(kin.relative)->leastWidth());
+  }
   const auto treeFor = [&](int gap) {
     return treeLayout(contentsRect(),
                       {.ancestor = ancestor,
                        .bull = m_bull->sizeHint().height() + theme::scaled(this, 8),
                        .facts = m_facts->sizeHint().height(),
-                       .mark = theme::scaled(this, 14)},
+                       .mark = theme::scaled(this, 14),
+                       .leastWidths = leastWidths},
                       room, gap);
   };
   // Where the usual room around a pop-up leaves some of them no place by its box, as the smallest windows may, the
@@ -262,7 +274,8 @@ void PedigreeView::placePopups() {
                      .home = half | QRect(area.left(), box.top(), area.width(), box.height()),
                      .mayLeaveHome = relative == Relative::dam});
   }
-  placeTogether(spots, page);
+  const Leeway leeway = placeTogether(spots, page);
+  m_keepsEveryRule = leeway == Leeway::none;
   size_t index = 0;
   for (const auto& [relative, sizesOf] : sizes)
     m_places[relative] = spots[index++];

@@ -28,6 +28,8 @@ public:
   QSize minimumSizeHint() const override;
   /// Where the marks that it paints stand: the paternal granddam's, and the sign between the parents where it has one.
   QList<QRect> marks() const;
+  /// Whether the pop-ups' places keep every rule, or the page is too small for them and some rule had to give.
+  bool keepsEveryRule() const { return m_keepsEveryRule; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -76,6 +78,7 @@ private:
   TreeLayout m_tree{};
   int m_gap = 0;
   bool m_isLaidOut = false;
+  bool m_keepsEveryRule = true;
 };
 
 }  // namespace vobrant::cards

@@ -4,6 +4,7 @@
 #include "ui/theme.h"
 
 #include <QKeyEvent>
+#include <QtMath>
 
 namespace vobrant::cards {
 namespace {
@@ -35,6 +36,17 @@ QFont TreeBox::nameFont() const {
   larger.setWeight(QFont::DemiBold);
   larger.setPixelSize(theme::scaled(this, m_kind == Kind::subject ? 17 : m_kind == Kind::sire ? 15 : 14));
   return larger;
+}
+
+int TreeBox::smallestNameSize() const {
+  return std::max(theme::smallestFontSize, theme::scaled(this, 10));
+}
+
+int TreeBox::leastWidth() const {
+  QFont smallest = nameFont();
+  smallest.setPixelSize(smallestNameSize());
+  const double name = QFontMetricsF(smallest).horizontalAdvance(text());
+  return qCeil(std::max(name, QFontMetricsF(font()).horizontalAdvance(m_code))) + 1 + 2 * theme::scaled(this, padding);
 }
 
 QSize TreeBox::sizeHint() const {
@@ -83,8 +95,8 @@ void TreeBox::paintEvent(QPaintEvent* /*event*/) {
 
   // A long name is set smaller before any of it is dropped.
   QFont font = nameFont();
-  const int smallest = std::max(theme::smallestFontSize, theme::scaled(this, 10));
-  while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(text()) > room.width())
+  while (font.pixelSize() > smallestNameSize() &&
+         QFontMetrics(font).elidedText(text(), Qt::ElideRight, room.width()) != text())
     font.setPixelSize(font.pixelSize() - 1);
   painter.setFont(font);
   painter.setPen(isSubject ? theme::panel : theme::ink);

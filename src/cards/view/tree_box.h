@@ -18,6 +18,8 @@ public:
   const QString& code() const { return m_code; }
 
   QSize sizeHint() const override;
+  /// The width that shows its name whole, in the smallest type that a name is set in, and its code.
+  int leastWidth() const;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
 
@@ -27,6 +29,8 @@ protected:
 
 private:
   QFont nameFont() const;
+  /// How small a long name may be set before any of it is dropped.
+  int smallestNameSize() const;
   /// The room within the border, at `width`.
   QRect roomAt(int width, int height) const;
   int placeHeight(int roomWidth) const;
