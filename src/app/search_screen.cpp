@@ -52,7 +52,7 @@ private:
     m_shownBull = std::make_unique<VistaLista>(workspace().database(), list);
     m_shownBull->setFilter(where("m_sogg").is(bull->code));
     if (m_shownBull->goTo(*bull))
-      m_opener.openCard(*m_shownBull, Navigation::hidden, [this] { m_grid->setFocus(); });
+      m_opener.openCardFrom(*m_grid, *m_shownBull, Navigation::hidden, [this] { m_grid->setFocus(); });
   }
 
   ListOpener& m_opener;

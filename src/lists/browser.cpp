@@ -198,7 +198,8 @@ void Browser::openCard() {
   const auto shown = m_browsing.currentBull();
   if (!shown && m_browsing.profile().cardNeedsBull)
     return;
-  m_opener.openCard(view(), Navigation::shown, [this, shown] { apply([&] { m_browsing.returnTo(shown); }); });
+  m_opener.openCardFrom(*m_grid, view(), Navigation::shown,
+                        [this, shown] { apply([&] { m_browsing.returnTo(shown); }); });
   if (m_browsing.profile().hidesUnderCard)
     stepAside();
 }

@@ -118,7 +118,7 @@ void RecordGrid::showRow(std::optional<int> row) {
     const QModelIndex cell = m_model->index(*row, name == columns.end() ? 0 : static_cast<int>(name - columns.begin()));
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }
-  if (!m_pressed.isValid() || m_pressed.row() != currentIndex().row())
+  if (!m_isPressing)
     scrollTo(currentIndex());
 }
 
@@ -146,14 +146,14 @@ void RecordGrid::keyPressEvent(QKeyEvent* event) {
     Grid::keyPressEvent(event);
 }
 
-// The press acts on the cell under the pointer as the user sees it. Scrolling it into sight at once would put another
-// row under the pointer before the press is over, and under the second press of a double click; the item view brings
-// it into sight once the time for a double click has passed.
+// The press acts on the cell under the pointer as the user sees it, and moves no row, as in every grid: a pressed row
+// brought into sight would leave another row under the pointer for the rest of the press and the next press at the same
+// point. A cut row comes into sight when the user scrolls, moves by key or comes back from its card.
 void RecordGrid::mousePressEvent(QMouseEvent* event) {
   const QPersistentModelIndex cell = indexAt(event->pos());
   m_pressedAt = event->pos();
   {
-    const QScopedValueRollback pressing(m_pressed, cell);
+    const QScopedValueRollback pressing(m_isPressing, true);
     Grid::mousePressEvent(event);
   }
   if (event->button() == Qt::LeftButton && cell.isValid() && m_model->columns()[cell.column()].ticks)

@@ -21,9 +21,11 @@ public:
   void dropRowLines();
 
   const RecordModel& records() const { return *m_model; }
-  /// Highlights the row, or none, and brings it into sight; a row that the mouse is pressing comes into sight once the
-  /// press is over.
+  /// Highlights the row, or none, and brings it into sight, but while a press is handled: a press never moves the grid
+  /// under the pointer, so a row that it makes current stays where it is until the user scrolls or moves by key.
   void showRow(std::optional<int> row);
+  /// Brings the current row wholly into sight, as when the user comes back to the grid from the card of its bull.
+  void showCurrentRow() { scrollTo(currentIndex()); }
 
   QSize sizeHint() const override;
 
@@ -50,7 +52,7 @@ private:
   Dictionary m_texts;
   RecordModel* m_model;
   std::vector<QString> m_widestSeen;  ///< For each column.
-  QPersistentModelIndex m_pressed;    ///< The cell under the mouse while a press is handled.
+  bool m_isPressing = false;          ///< While a press is handled.
   QPoint m_pressedAt;
 };
 

@@ -87,7 +87,7 @@ private:
                 button(6, "\\<Vedi Toro",
                        [this, &opener] {
                          if (m_view.current())
-                           opener.openCard(m_view, Navigation::hidden, {});
+                           opener.openCardFrom(*m_grid, m_view, Navigation::hidden, {});
                        }),
                 button(5, "\\<Stampa", [this, &opener] { opener.openPrint(m_view, {}); }),
                 button(8, "\\<Esce", [this] { dismiss(); })});

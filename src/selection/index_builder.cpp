@@ -100,8 +100,8 @@ void IndexBuilder::openCard() {
   const QString code = m_ranking.rows(m_grid->currentIndex().row(), 1).at(0).text("marca");
   if (!m_view.goToBull(code))
     throw Failure(QString("Il toro %1 non è più nella lista").arg(code));
-  m_opener.openCard(m_view, m_index.cardNavigates ? Navigation::shown : Navigation::hidden,
-                    [this] { m_grid->setFocus(); });
+  m_opener.openCardFrom(*m_grid, m_view, m_index.cardNavigates ? Navigation::shown : Navigation::hidden,
+                        [this] { m_grid->setFocus(); });
 }
 
 void IndexBuilder::preview() {

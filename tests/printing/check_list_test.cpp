@@ -78,18 +78,6 @@ protected:
     return textsOf(std::exchange(desktop().printed, {}));
   }
 
-  /// Makes the window taller, a little at a time, until the grid ends on a row that its bottom cuts.
-  QPoint inCutRow(const QString& grid, int column = 0) {
-    QWidget& window = application().window();
-    for (int tries = 0; tries < 20; ++tries) {
-      if (const auto place = Driver::inCutRow(grid, column))
-        return *place;
-      window.resize(window.width(), window.height() + 5);
-      settle();
-    }
-    throw Failure(grid + " ends on no cut row");
-  }
-
   void TearDown() override {
     goHome();
     ProgramTest::TearDown();
@@ -243,7 +231,7 @@ TEST_F(CheckListTest, ADoubleClickOnAFigureOpensTheCardAndComesBackToThatBull) {
 }
 
 // A grid nearly always ends on a row that its bottom cuts. A press there acts on the bull under the pointer, in the
-// browser as in the card-printing lists, whose first column holds the ticks, although the row comes into sight later.
+// browser as in the card-printing lists, whose first column holds the ticks, and leaves the row where it is.
 TEST_F(CheckListTest, APressOnTheCutLastRowActsOnTheBullUnderThePointer) {
   struct Case {
     List list;

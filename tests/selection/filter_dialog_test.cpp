@@ -3,6 +3,11 @@
 #include "sample/sample.h"
 #include "support/program_test.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
 #include <algorithm>
 
 namespace vobrant {
@@ -118,6 +123,26 @@ TEST_F(FilterDialogs, OffersTheCentresUntilTheUserMovesInTheCatalogue) {
   clickCell("catalogue", placeOf("latte"));
   EXPECT_THAT(cells("chosen", 2), ElementsAre("Alfa Seme"));
   EXPECT_FALSE(isUsable("centres"));
+}
+
+// The catalogue is a grid as the lists are: a press leaves its rows where they are, however long the user waits before
+// the next press at the same point, and a Ctrl+click leaves the current row highlighted.
+TEST_F(FilterDialogs, APressOnTheCutLastRowOfTheCatalogueLeavesItWhereItIs) {
+  open(List::frpe);
+  const auto& catalogue = control<QAbstractItemView>("catalogue");
+  const QPoint place = inCutRow("catalogue");
+  const int row = catalogue.indexAt(place).row();
+  const int scrolled = catalogue.verticalScrollBar()->value();
+  clickAt("catalogue", place);
+  QTest::qWait(QApplication::doubleClickInterval() + 300);
+  EXPECT_EQ(catalogue.verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(catalogue.indexAt(place).row(), row);
+
+  clickAt("catalogue", place, {}, Qt::ControlModifier);
+  EXPECT_EQ(catalogue.currentIndex().row(), row);
+  const QModelIndexList highlighted = catalogue.selectionModel()->selectedRows();
+  ASSERT_EQ(highlighted.size(), 1);
+  EXPECT_EQ(highlighted.front().row(), row);
 }
 
 TEST_F(FilterDialogs, WorksFromTheKeyboard) {

@@ -17,6 +17,19 @@ protected:
 
   void addBull(List list, const Assignments& values) { database().insert(Record(bullLayout(list), values)); }
 
+  /// A point in the part in sight of the row that the bottom of a grid cuts. Makes the window taller, a little at a
+  /// time, until the grid ends on such a row.
+  QPoint inCutRow(const QString& grid, int column = 0) {
+    QWidget& window = application().window();
+    for (int tries = 0; tries < 20; ++tries) {
+      if (const auto place = Driver::inCutRow(grid, column))
+        return *place;
+      window.resize(window.width(), window.height() + 5);
+      settle();
+    }
+    throw Failure(grid + " ends on no cut row");
+  }
+
   /// Imports a small sample release of the breed, and leaves its proven list current on the main screen.
   void installSample(Breed breed, int provenBulls = 30) {
     loadSample(workspace(), breed, provenBulls);

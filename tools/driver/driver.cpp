@@ -98,16 +98,16 @@ void Driver::doubleClickCell(const QString& path, int row, int column) {
   doubleClickAt(path, cellInSight(control<QAbstractItemView>(path), row, column));
 }
 
-void Driver::clickAt(const QString& path, QPoint place, QPoint shake) {
+void Driver::clickAt(const QString& path, QPoint place, QPoint shake, Qt::KeyboardModifiers modifiers) {
   requireUsable(path);
   QWidget* viewport = control<QAbstractItemView>(path).viewport();
-  QTest::mousePress(viewport, Qt::LeftButton, {}, place);
+  QTest::mousePress(viewport, Qt::LeftButton, modifiers, place);
   if (!shake.isNull()) {
     const QPoint shaken = place + shake;
-    QMouseEvent move(QEvent::MouseMove, shaken, viewport->mapToGlobal(shaken), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, shaken, viewport->mapToGlobal(shaken), Qt::NoButton, Qt::LeftButton, modifiers);
     QCoreApplication::sendEvent(viewport, &move);
   }
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, place + shake);
+  QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, place + shake);
   settle();
 }
 

@@ -52,8 +52,8 @@ public:
   void clickCell(const QString& path, int row, int column = 0);
   void doubleClickCell(const QString& path, int row, int column = 0);
   /// These press at a point of a grid as a mouse does, without scrolling first. A shake moves the pointer that far
-  /// while the button is down, as an unsteady hand does.
-  void clickAt(const QString& path, QPoint place, QPoint shake = {});
+  /// while the button is down, as an unsteady hand does; the modifiers are the keys held down meanwhile.
+  void clickAt(const QString& path, QPoint place, QPoint shake = {}, Qt::KeyboardModifiers modifiers = {});
   void doubleClickAt(const QString& path, QPoint place);
   /// A point in the part in sight of the row that the bottom of a grid cuts; none when the grid ends on a whole row.
   std::optional<QPoint> inCutRow(const QString& path, int column = 0);

@@ -82,7 +82,7 @@ void CheckList::openCard() {
   const auto shown = m_view.mark();
   if (!shown)
     return;
-  m_opener.openCard(m_view, Navigation::shown, [this, shown] { attempt([&] { m_view.goTo(*shown); }); });
+  m_opener.openCardFrom(*m_grid, m_view, Navigation::shown, [this, shown] { attempt([&] { m_view.goTo(*shown); }); });
 }
 
 }  // namespace vobrant
