@@ -1,5 +1,7 @@
 #include "cards/figure.h"
 
+#include "base/numbers.h"
+
 namespace vobrant::cards {
 
 Mask unlessZero(QString picture) {
@@ -10,6 +12,13 @@ Figure::Figure(const QString& field, const Mask& mask)
     : Figure(text(field, [=](const Bull& bull) {
         return bull.isPresent ? bull.record.shown(field, bull.formats(), mask) : QString();
       })) {}
+
+Figure textUnlessZero(const QString& field) {
+  return Figure::text(field, [field](const Bull& bull) {
+    const QString text = bull.isPresent ? bull.record.shown(field, bull.formats()) : QString();
+    return parseNumber(text) == 0.0 ? QString() : text;
+  });
+}
 
 Figure::Figure(QString name, FromBull<Shown> show) : name(std::move(name)), show(std::move(show)) {}
 

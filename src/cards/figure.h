@@ -48,6 +48,10 @@ struct Figure {
   Qt::Alignment alignment = Qt::AlignRight;
 };
 
+/// A text field that holds a number, as the two-character rank: nothing where the text reads as 0, which no mask can
+/// blank in a text, and any other text as stored, a missing mark such as "--" among them.
+Figure textUnlessZero(const QString& field);
+
 /// A figure with its label.
 struct Fact {
   Fact(Label label, const QString& field, const Mask& mask = {}) : Fact(std::move(label), Figure(field, mask)) {}

@@ -56,6 +56,13 @@ std::optional<Record> findAncestor(const Pedigree& pedigree, Relative relative, 
   return std::nullopt;
 }
 
+std::vector<std::int64_t> ancestorRevisions(const Pedigree& pedigree, const Bull& bull) {
+  std::vector<std::int64_t> revisions{bull.database().revision(damLayout(breedOf(bull.sources.list)))};
+  for (const List list : pedigree.sireLists)
+    revisions.push_back(bull.database().revision(bullLayout(list)));
+  return revisions;
+}
+
 QString ownName(const Pedigree& pedigree, const Bull& bull) {
   const QString name = bull.record.trimmed("nome_sog_c");
   return pedigree.marksGenomics ? marked(name, bull.text("genomica")) : name;

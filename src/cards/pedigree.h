@@ -86,6 +86,10 @@ std::optional<Record> findCow(const Bull& bull, const QString& code);
 std::optional<Record> findAncestor(const Pedigree& pedigree, Relative relative, const Bull& bull,
                                    const QStringList& fields = {});
 
+/// The revisions of the tables in which `findAncestor` seeks the bull's ancestors: while they stand, so does what it
+/// found.
+std::vector<std::int64_t> ancestorRevisions(const Pedigree& pedigree, const Bull& bull);
+
 /// The names as the tree shows them.
 QString ownName(const Pedigree& pedigree, const Bull& bull);
 QString ancestorName(const Pedigree& pedigree, Relative relative, const Bull& bull);

@@ -1,4 +1,4 @@
-// What the Frisona and Jersey card reports print, as another program reads it back.
+// What the card reports print, as another program reads it back.
 
 #include "cards/card_test.h"
 #include "support/pdf.h"
@@ -69,6 +69,38 @@ TEST_F(DairyReport, SumsUpAFoundDamInLabelledFiguresAndNamesAMissingOneByHerCode
       EXPECT_THAT(words, HasText(identity)) << nameOf(list).toStdString();
     // Neither figures run into their labels, nor do labels stand without figures for the granddam whom nobody knows.
     EXPECT_FALSE(words.contains(QRegularExpression(R"(kg-\d|\bPft\b|\bLat\b(?!\.))"))) << nameOf(list).toStdString();
+  }
+}
+
+// A rank of 0 places the bull nowhere, and is blank on the production page and on paper where the card blanks it. The
+// Jersey and Bruna cards show their rank, a text, as stored; a missing mark shows as stored wherever a release has one.
+TEST_F(DairyReport, ShowsTheRankOnThePageAndOnPaperBlankAtZeroWhereTheCardSaysSo) {
+  struct Case {
+    List list;
+    std::vector<std::pair<Value, QString>> ranks;
+  };
+  const std::vector<std::pair<Value, QString>> blankText{{" 0", ""}, {"12", "12"}, {"--", "--"}};
+  const std::vector<std::pair<Value, QString>> storedText{{" 0", "0"}, {"12", "12"}, {"--", "--"}};
+  const std::vector<std::pair<Value, QString>> blankNumber{{0, ""}, {12, "12"}};
+  const std::vector<Case> cases{
+      {List::frpr, blankText},   {List::frpe, blankText},   {List::frni, blankText},  {List::jepr, storedText},
+      {List::jepe, storedText},  {List::brpr, storedText},  {List::brpe, storedText}, {List::brni, storedText},
+      {List::prpr, blankNumber}, {List::prpe, blankNumber},
+  };
+  for (const auto& [list, ranks] : cases) {
+    for (const auto& [rank, expected] : ranks) {
+      const std::string where = nameOf(list).toStdString() + " ranked '" + expected.toStdString() + "'";
+      database().remove(bullLayout(list));
+      addBull(list, {{"rank", rank}});
+      openCard(list);
+      EXPECT_EQ(shown("rank"), expected) << where;
+      const QString words = printed(list);
+      // Where it is blank, so is its label.
+      if (expected.isEmpty())
+        EXPECT_FALSE(words.contains(QRegularExpression(R"(\bRank\b)"))) << where;
+      else
+        EXPECT_THAT(words, HasText("Rank " + expected.trimmed())) << where;
+    }
   }
 }
 

@@ -304,6 +304,83 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
   EXPECT_EQ(withoutRoom, isFrisona ? std::vector<std::string>{" at 1024x600 in SP"} : std::vector<std::string>{});
 }
 
+// A pop-up is a copy of its ancestor as the release holds him when it opens, also after another copy's import, which
+// every write stands for here: that raises the revision of the table as an import does. One that is open meanwhile
+// stays the copy that it is until it opens again.
+TEST_P(EveryCard, OpensEachPopupOnTheReleaseAsItStandsWhenItOpens) {
+  installSample(breedOf(GetParam()));
+  const Card card = cardOf(GetParam());
+  const auto page = std::find_if(card.pages.begin(), card.pages.end(), pedigreeOf);
+  ASSERT_NE(page, card.pages.end());
+  const Pedigree& pedigree = *pedigreeOf(*page);
+  giveEveryAncestor(database(), GetParam(), pedigree);
+  openCard(GetParam());
+  showPage(page->name);
+  const auto* tree = qobject_cast<const PedigreeView*>(control("toro").parentWidget());
+  ASSERT_TRUE(tree);
+
+  const Record bull = *view().current();
+  const auto tableOf = [&](Relative relative) {
+    return kinOf(relative).isCow() ? damLayout(breedOf(GetParam())) : bullLayout(pedigree.sireLists.front());
+  };
+  const auto rowOf = [&](Relative relative) {
+    return where(kinOf(relative).isCow() ? "marca" : "m_sogg").is(bull.text(kinOf(relative).codeField));
+  };
+  const auto setMilk = [&](Relative relative, int milk) {
+    database().update(tableOf(relative), {{"latte", milk}}, rowOf(relative));
+  };
+  const auto popupOf = [&](Relative relative) { return tree->findChild<QWidget*>(kinOf(relative).popup); };
+  const auto open = [&](Relative relative) { click(QString("tree_") + kinOf(relative).nameField); };
+  const auto close = [&](Relative relative) {
+    QTest::mouseClick(popupOf(relative), Qt::LeftButton);
+    settle();
+  };
+  const auto milkIn = [&](Relative relative) { return textIn(kinOf(relative).popup, "latte"); };
+
+  for (const auto& [changed, openMeanwhile] :
+       {std::pair{Relative::sireSire, Relative::dam}, {Relative::dam, Relative::sireSire}}) {
+    const std::string how = std::string(kinOf(changed).popup) + " beside " + kinOf(openMeanwhile).popup;
+    setMilk(changed, 755);
+    setMilk(openMeanwhile, 755);
+    open(changed);
+    open(openMeanwhile);
+    ASSERT_EQ(milkIn(changed), "755") << how;
+    // While the release stands, nobody is sought again and the pop-up is the same.
+    const QWidget* copy = popupOf(changed);
+    close(changed);
+    open(changed);
+    EXPECT_EQ(popupOf(changed), copy) << how;
+
+    setMilk(changed, 4321);
+    setMilk(openMeanwhile, 4321);
+    EXPECT_EQ(milkIn(changed) + ' ' + milkIn(openMeanwhile), "755 755") << how;
+    close(changed);
+    open(changed);
+    EXPECT_EQ(milkIn(changed) + ' ' + milkIn(openMeanwhile), "4.321 755") << how;
+    ASSERT_TRUE(popupOf(changed)->isVisible() && popupOf(openMeanwhile)->isVisible()) << how;
+    const std::map<Relative, QRect> places{{changed, popupOf(changed)->geometry()},
+                                           {openMeanwhile, popupOf(openMeanwhile)->geometry()}};
+    EXPECT_THAT(faultsOf(*tree, places), testing::IsEmpty()) << how;
+    close(changed);
+    close(openMeanwhile);
+  }
+
+  // An ancestor whom the release no longer holds opens nothing, and is said to be missing as his absence says.
+  QStringList told;
+  for (const Relative relative : {Relative::sireSire, Relative::dam}) {
+    open(relative);
+    database().remove(tableOf(relative), rowOf(relative));
+    close(relative);
+    open(relative);
+    const auto* popup = popupOf(relative);
+    EXPECT_TRUE(!popup || popup->isHidden()) << kinOf(relative).popup;
+    const Absence& absence = pedigree.popups.at(relative).absence;
+    if (!absence.text.isEmpty())
+      told << (absence.box == Absence::Box::information ? "inform: " : "say: ") + absence.text;
+  }
+  EXPECT_EQ(desktop().takeMessages(), told);
+}
+
 TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
   installSample(breedOf(GetParam()));
   const Card card = cardOf(GetParam());

@@ -7,6 +7,7 @@ namespace {
 Strip merit() {
   return {.facts = {
               {label("o06", "ILQM"), Figure("ilqm", Mask{"99,999"}).prominent()},
+              // The Bruna rank is a text, which shows as stored even where it reads as 0.
               {label("o07", "Rank"), Figure("rank").prominent()},
           }};
 }

@@ -9,7 +9,8 @@ Strip merit(ListKind kind) {
   const Label cheeseIndex = label("o81", kind == ListKind::proven ? "ICS-PR" : "ICF");
   return {.facts = {
               {label("o06", kind == ListKind::pedigree ? "PFT" : "ILQM"), Figure("ilqm", Mask{"99,999"}).prominent()},
-              {label("o07", "Rank"), Figure("rank").prominent()},
+              // A rank that reads as 0 places the bull nowhere; one that the release does not give reads "--".
+              {label("o07", "Rank"), textUnlessZero("rank").prominent()},
               {cheeseIndex.withoutTip().reportedAs("cICF"), Figure("ic", unlessZero("99,999")).prominent()},
               {label("o98", "IES €").withoutTip().reportedAs("cIES"), Figure("ies", unlessZero("9,999")).prominent()},
           }};

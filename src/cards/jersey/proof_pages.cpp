@@ -1,6 +1,5 @@
 // The three pages that are the Frisona card's, with the Jersey figures.
 
-#include "base/numbers.h"
 #include "cards/jersey/pages.h"
 
 namespace vobrant::cards::jersey {
@@ -47,14 +46,6 @@ Group daughterYields() {
           .lines = 5};
 }
 
-// The rank is a text of two characters, so a mask cannot blank it: a rank that reads as 0 places the bull nowhere.
-Figure rankUnlessZero() {
-  return Figure::text("rank", [](const Bull& bull) {
-    const QString rank = bull.record.shown("rank", bull.formats());
-    return parseNumber(rank) == 0.0 ? QString() : rank;
-  });
-}
-
 TraitLook lookWithRedPoles(double value) {
   TraitLook look = deviationLook(value);
   look.poleInk = pureRed;
@@ -83,8 +74,8 @@ Page pedigreePage(ListKind kind) {
   PopupStyle style = frisona::popupStyle(fixed("IQJ"));
   style.cowIndex = totalMerit.blankAtZero();
   // Milk, protein and udder index are blank at 0 in every sire's pop-up. So is the Jersey rank, which the Frisona
-  // sire's pop-up shows as stored.
-  style.sireRank = rankUnlessZero();
+  // sire's pop-up shows as stored: a rank that reads as 0 places the bull nowhere.
+  style.sireRank = textUnlessZero("rank");
   return frisona::pedigreePage(Pedigree{.sireLists = {List::jepr},
                                         .staysInSubset = kind == ListKind::proven,
                                         .showsSigns = true,

@@ -109,12 +109,49 @@ void PedigreeView::buildPopups() {
   if (!m_popups.empty() || !m_absent.empty() || !m_shown)
     return;
   qDeleteAll(std::exchange(m_closed, {}));
+  m_found.clear();
+  // Taken before the search, so that a write during it is noticed at the next opening.
+  m_soughtAt = ancestorRevisions(m_pedigree, *m_shown);
   for (const Kin& kin : allKin) {
     if (auto record = findAncestor(m_pedigree, kin.relative, *m_shown))
       m_popups[kin.relative] = makePopup(kin, std::move(*record));
     else
       m_absent.insert(kin.relative);
   }
+}
+
+// A pop-up is a copy of its ancestor as the release holds him when it opens. All are remade together, so that their
+// places stay a function of the page's size and of what the release holds; the copies that are open meanwhile keep
+// theirs, and their sizes, until they open again.
+bool PedigreeView::takeUpRelease(Relative opening) {
+  if (!m_shown || (m_popups.empty() && m_absent.empty()))
+    return false;
+  if (auto revisions = ancestorRevisions(m_pedigree, *m_shown); revisions != m_soughtAt) {
+    m_soughtAt = std::move(revisions);
+    for (const Kin& kin : allKin)
+      m_found[kin.relative] = findAncestor(m_pedigree, kin.relative, *m_shown);
+  }
+  bool isRemade = false;
+  for (auto found = m_found.begin(); found != m_found.end();) {
+    const Relative relative = found->first;
+    const auto popup = m_popups.find(relative);
+    if (popup != m_popups.end() && !popup->second->isHidden() && relative != opening) {
+      ++found;
+      continue;
+    }
+    if (popup != m_popups.end()) {
+      delete popup->second;
+      m_popups.erase(popup);
+    }
+    m_absent.erase(relative);
+    if (found->second)
+      m_popups[relative] = makePopup(kinOf(relative), std::move(*found->second));
+    else
+      m_absent.insert(relative);
+    found = m_found.erase(found);
+    isRemade = true;
+  }
+  return isRemade;
 }
 
 PopupView* PedigreeView::makePopup(const Kin& kin, Record ancestor) {
@@ -142,7 +179,7 @@ std::vector<QSize> PedigreeView::blankSizes(const Kin& kin, Assignments fields) 
 void PedigreeView::openPopup(const Kin& kin) {
   if (!m_isLaidOut)
     layOut();
-  if (m_places.empty())
+  if (takeUpRelease(kin.relative) || m_places.empty())
     placePopups();
   if (m_absent.contains(kin.relative)) {
     tell(m_binder.shell().desktop, m_pedigree.popups.at(kin.relative).absence);

@@ -43,6 +43,10 @@ private:
   void openPopup(const Kin& kin);
   /// The pop-ups of the bull shown, one for each ancestor who is found.
   void buildPopups();
+  /// Where another copy's import has written the ancestors' tables since they were sought, seeks them again. Remakes
+  /// from what was found the pop-up `opening` and every one that is closed; one that is open stays the copy that it is
+  /// until it opens again. True when any was remade, whose size may be another.
+  bool takeUpRelease(Relative opening);
   PopupView* makePopup(const Kin& kin, Record ancestor);
   /// The sizes of a pop-up of the ancestor's kind with no figures, and with the `fields` given.
   std::vector<QSize> blankSizes(const Kin& kin, Assignments fields);
@@ -70,6 +74,10 @@ private:
   std::set<Relative> m_absent;
   /// Those of the bull shown before.
   std::vector<PopupView*> m_closed;
+  /// The revisions of the ancestors' tables when the ancestors were sought.
+  std::vector<std::int64_t> m_soughtAt;
+  /// What that search found for the pop-ups not yet remade from it; nothing for one who was not found.
+  std::map<Relative, std::optional<Record>> m_found;
   /// Where each pop-up stands, once one has opened on the tree laid out.
   std::map<Relative, PopupSpot> m_places;
   /// The sizes of blank pop-ups at the size of type `m_blankType`, whose heights the tree leaves room for.
