@@ -63,6 +63,10 @@ std::optional<double> costOf(const PopupSpot& popup, const QRect& place, size_t 
     const QRect within = place & popup.home;
     cost += 1e4 * (1 + 1.0 - double(within.width()) * within.height() / (double(place.width()) * place.height()));
   }
+  for (const QRect& line : page.lines) {
+    if (place.intersects(line))
+      cost += 300;
+  }
   const Nearness nearness = nearnessOf(place, popup.anchor, page.boxes);
   const double plainness = std::min(nearness.byEdges, nearness.byMiddle);
   if (plainness < 1) {

@@ -31,6 +31,9 @@ struct PopupPage {
   QList<QRect> kept;
   /// The least room between a pop-up and whatever it does not cover.
   int gap = 0;
+  /// The lines of the tree, which a pop-up keeps clear of where the page leaves room, so that it plainly hangs on no
+  /// other branch; the other rules come first.
+  QList<QRect> lines{};
 };
 
 /// How much nearer a pop-up at `place` stands to `own` than to the nearest other of `boxes`: by its edges, and by its

@@ -42,6 +42,32 @@ std::array<double, 4> columnWidths(double width, const std::array<int, 4>& least
 
 }  // namespace
 
+std::vector<Branch> branchesOf(const TreeLayout& tree) {
+  const auto box = [&tree](Relative relative) { return tree.ancestors.at(relative); };
+  std::vector<Branch> branches;
+  for (const auto& [child, parent] : {std::pair{tree.bull, box(Relative::sire)},
+                                      {tree.bull, box(Relative::dam)},
+                                      {box(Relative::sire), box(Relative::sireSire)},
+                                      {box(Relative::sire), tree.sireDam},
+                                      {tree.sireDam, box(Relative::sireDamSire)},
+                                      {box(Relative::dam), box(Relative::damSire)},
+                                      {box(Relative::dam), box(Relative::damDam)},
+                                      {box(Relative::damDam), box(Relative::damDamSire)}}) {
+    const QRectF from(child), to(parent);
+    branches.push_back(
+        {QPointF(from.right(), from.center().y()), QPointF(to.left(), to.center().y()), to.left() - tree.gap / 2.0});
+  }
+  return branches;
+}
+
+QList<QRect> runsOf(const Branch& branch, int width) {
+  const auto run = [width](QPointF one, QPointF other) {
+    return QRectF(one, other).normalized().adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0).toRect();
+  };
+  const QPointF turn(branch.fork, branch.from.y()), back(branch.fork, branch.to.y());
+  return {run(branch.from, turn), run(turn, back), run(back, branch.to)};
+}
+
 int generationOf(Relative relative) {
   return generations[static_cast<size_t>(relative)];
 }
@@ -68,10 +94,16 @@ TreeLayout treeLayout(const QRect& room, const TreeHeights& heights, const Popup
   const double beside = popups.damSire.height();
   const double damSireRows = std::max(grandparents, beside + gap);
   const double need = 2 * grandparents + damSireRows + popups.sireSire + popups.cow + 5.0 * gap;
-  const double spare = std::max(0.0, height - need);
+  // Where there is room, the paternal granddam's mark stands under her husband's pop-up rather than level with it, so
+  // that her line to her sire runs clear of it.
+  const double markRows = heights.mark + 2.0 * gap;
+  const bool isMarkUnder = height - need >= markRows;
+  const double spare = std::max(0.0, height - need - (isMarkUnder ? markRows : 0));
   const double sireSireTop = spare * overTop;
-  const double sireDamLevel = sireSireTop + grandparents + gap + popups.sireSire / 2.0;
-  const double damSireTop = sireSireTop + grandparents + 3.0 * gap + popups.sireSire + spare * overDamSire;
+  const double sireSirePopupBottom = sireSireTop + grandparents + gap + popups.sireSire;
+  const double sireDamLevel = isMarkUnder ? sireSirePopupBottom + 1.5 * gap + heights.mark / 2.0
+                                          : sireSireTop + grandparents + gap + popups.sireSire / 2.0;
+  const double damSireTop = sireSirePopupBottom + 2.0 * gap + (isMarkUnder ? markRows : 0) + spare * overDamSire;
   const double damDamTop = damSireTop + damSireRows + gap + spare * overDamDam;
   const double middle = damSireTop + grandparents / 2;
 

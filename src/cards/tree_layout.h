@@ -2,10 +2,12 @@
 
 #include "cards/pedigree.h"
 
+#include <QList>
 #include <QRect>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace vobrant::cards {
 
@@ -50,6 +52,18 @@ struct TreeLayout {
   /// Whether every pop-up has the place by its box that the levels leave it.
   bool leavesRoom = true;
 };
+
+/// A line of the tree, from the right edge of a child to the left edge of a parent, turning at `fork`, half a gap
+/// before the parent.
+struct Branch {
+  QPointF from;
+  QPointF to;
+  double fork;
+};
+/// The bull's to each parent, each parent's to his or her parents, and the paternal granddam's to her sire.
+std::vector<Branch> branchesOf(const TreeLayout& tree);
+/// The three straight runs of a branch, as rectangles `width` thick.
+QList<QRect> runsOf(const Branch& branch, int width);
 
 /// The column in which an ancestor's box stands, the bull's being 0: 1 for the parents, 2 for the grandparents, 3 for
 /// the outer grandsires.

@@ -21,16 +21,15 @@
 namespace vobrant::cards {
 namespace {
 
-/// A line from the right edge of a child to the left edge of a parent, with rounded corners.
-void addBranch(QPainterPath& path, const QRectF& child, const QRectF& parent, double gap) {
-  const QPointF from(child.right(), child.center().y());
-  const QPointF to(parent.left(), parent.center().y());
-  const double fork = to.x() - gap / 2;
+/// A branch with rounded corners.
+void addBranch(QPainterPath& path, const Branch& branch, double gap) {
+  const QPointF& from = branch.from;
+  const QPointF& to = branch.to;
   const double radius = gap / 5;
   path.moveTo(from);
-  path.lineTo(fork, from.y());
-  path.lineTo(fork, to.y() + (to.y() < from.y() ? radius : -radius));
-  path.quadTo(fork, to.y(), fork + radius, to.y());
+  path.lineTo(branch.fork, from.y());
+  path.lineTo(branch.fork, to.y() + (to.y() < from.y() ? radius : -radius));
+  path.quadTo(branch.fork, to.y(), branch.fork + radius, to.y());
   path.lineTo(to);
 }
 
@@ -294,6 +293,8 @@ void PedigreeView::placePopups() {
   const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
   const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
   PopupPage page{.area = area, .boxes = {m_tree.bull, m_tree.sireDam}, .gap = m_gap};
+  for (const Branch& branch : branchesOf(m_tree))
+    page.lines << runsOf(branch, 2);
   for (const auto& [relative, box] : m_tree.ancestors)
     page.boxes << box;
   if (!m_pedigree.facts.empty())
@@ -355,19 +356,11 @@ void PedigreeView::changeEvent(QEvent* event) {
 
 void PedigreeView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
-  const auto box = [this](Relative relative) { return m_boxes[relative]->geometry(); };
   const QRect sireDam = m_tree.sireDam;
 
   QPainterPath branches;
-  for (const auto& [child, parent] : {std::pair{m_bull->geometry(), box(Relative::sire)},
-                                      {m_bull->geometry(), box(Relative::dam)},
-                                      {box(Relative::sire), box(Relative::sireSire)},
-                                      {box(Relative::sire), sireDam},
-                                      {sireDam, box(Relative::sireDamSire)},
-                                      {box(Relative::dam), box(Relative::damSire)},
-                                      {box(Relative::dam), box(Relative::damDam)},
-                                      {box(Relative::damDam), box(Relative::damDamSire)}})
-    addBranch(branches, child, parent, m_tree.gap);
+  for (const Branch& branch : branchesOf(m_tree))
+    addBranch(branches, branch, m_tree.gap);
   branches.addEllipse(sireDam);
 
   QPainter painter(this);
