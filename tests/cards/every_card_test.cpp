@@ -267,6 +267,13 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
         EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
       else
         withoutRoom.push_back(where);
+      // Where the page leaves room, no pop-up lies across a line of the tree, so none seems to hang on another branch.
+      if (window.width() >= 1920 && window.height() >= 1009) {
+        for (const auto& [relative, place] : alone) {
+          for (const QRect& line : tree->lines())
+            EXPECT_FALSE(place.intersects(line)) << kinOf(relative).popup << " across a line" << where;
+        }
+      }
       const auto expectAtHome = [&](const std::vector<Relative>& opened, const std::string& how) {
         for (const Relative relative : opened) {
           const QWidget& popup = control(kinOf(relative).popup);

@@ -81,6 +81,13 @@ QList<QRect> PedigreeView::marks() const {
   return marks;
 }
 
+QList<QRect> PedigreeView::lines() const {
+  QList<QRect> runs;
+  for (const Branch& branch : branchesOf(m_tree))
+    runs << runsOf(branch, 2);
+  return runs;
+}
+
 QString PedigreeView::placeOf(Relative relative) const {
   const auto label = m_pedigree.labels.find(relative);
   return label == m_pedigree.labels.end() ? QString() : label->second.text(m_binder.texts());
@@ -293,8 +300,7 @@ void PedigreeView::placePopups() {
   const QRect sireSide(area.topLeft(), QPoint(area.right(), middle));
   const QRect damSide(QPoint(area.left(), middle + 1), area.bottomRight());
   PopupPage page{.area = area, .boxes = {m_tree.bull, m_tree.sireDam}, .gap = m_gap};
-  for (const Branch& branch : branchesOf(m_tree))
-    page.lines << runsOf(branch, 2);
+  page.lines = lines();
   for (const auto& [relative, box] : m_tree.ancestors)
     page.boxes << box;
   if (!m_pedigree.facts.empty())

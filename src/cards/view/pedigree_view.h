@@ -28,6 +28,8 @@ public:
   QSize minimumSizeHint() const override;
   /// Where the marks that it paints stand: the paternal granddam's, and the sign between the parents where it has one.
   QList<QRect> marks() const;
+  /// The straight runs of the tree's lines.
+  QList<QRect> lines() const;
   /// Whether the pop-ups' places keep every rule, or the page is too small for them and some rule had to give.
   bool keepsEveryRule() const { return m_keepsEveryRule; }
 
