@@ -22,7 +22,7 @@ namespace {
 
 class EveryCard : public CardTest, public testing::WithParamInterface<List> {
 protected:
-  /// Brings each enabled page to the front, where it must fit the smallest window.
+  /// Brings each enabled page to the front, where it must fit the window.
   void turnPages() {
     for (int index = 0; index < pages().count(); ++index) {
       if (!pages().isTabEnabled(index))
@@ -63,13 +63,17 @@ TEST_P(EveryCard, ShowsEverySampleBullOnEveryEnabledPage) {
   }
 }
 
-TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
+TEST_P(EveryCard, FitsTheSmallWindowsInEveryLanguage) {
   installSample(breedOf(GetParam()));
-  for (const Language language : allLanguages) {
-    storeLanguage(database(), language);
-    openCard(GetParam());
-    for (int bulls = 0; bulls < 5; ++bulls, next())
-      turnPages();
+  for (const QSize window : smallWindows) {
+    SCOPED_TRACE(at(window));
+    application().window().resize(window);
+    for (const Language language : allLanguages) {
+      storeLanguage(database(), language);
+      openCard(GetParam());
+      for (int bulls = 0; bulls < 5; ++bulls, next())
+        turnPages();
+    }
   }
 }
 
@@ -292,8 +296,8 @@ TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
   ASSERT_NE(page, card.pages.end());
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
-    for (const QSize window :
-         {QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)}) {
+    for (const QSize window : {QSize(1024, 600), QSize(1280, 641), QSize(1280, 720), QSize(1366, 768), QSize(1600, 900),
+                               QSize(1920, 1080), QSize(2560, 1440)}) {
       application().window().resize(window);
       openCard(GetParam());
       showPage(page->name);
