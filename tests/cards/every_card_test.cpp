@@ -22,7 +22,7 @@ namespace {
 
 class EveryCard : public CardTest, public testing::WithParamInterface<List> {
 protected:
-  /// Brings each enabled page to the front, where it must fit the smallest window.
+  /// Brings each enabled page to the front, where it must fit the window.
   void turnPages() {
     for (int index = 0; index < pages().count(); ++index) {
       if (!pages().isTabEnabled(index))
@@ -64,9 +64,10 @@ TEST_P(EveryCard, ShowsEverySampleBullOnEveryEnabledPage) {
 }
 
 // Below the design size the card shrinks with the window, down to a small laptop's scaled screen.
-TEST_P(EveryCard, FitsTheSmallestWindowInEveryLanguage) {
+TEST_P(EveryCard, FitsTheSmallWindowsInEveryLanguage) {
   installSample(breedOf(GetParam()));
-  for (const QSize window : {QSize(1024, 600), QSize(1280, 641), QSize(1280, 720)}) {
+  for (const QSize window : smallWindows) {
+    SCOPED_TRACE(at(window));
     application().window().resize(window);
     for (const Language language : allLanguages) {
       storeLanguage(database(), language);

@@ -293,15 +293,17 @@ TEST_F(BrowserTest, ColoursAndIconsChangeExactlyAtTheirThresholds) {
   EXPECT_EQ(fields().front(), "n_ap");
 }
 
-TEST_F(BrowserTest, TheWidestGridFitsTheSmallestWindowAndCutsNoValue) {
+TEST_F(BrowserTest, TheWidestGridFitsTheSmallWindowsAndCutsNoValue) {
   addHerd(prpr);
   offerOnly(Breed::pezzataRossa, {{"campo", "nascita"}, {"tipo", "D"}, {"it_et", "Nascita"}});
-  for (Language language : allLanguages) {
-    storeLanguage(database(), language);
-    openList(prpr);
-    grid().window()->resize(1280, 720);
-    choose("Combo2", 0);
-    EXPECT_EQ(grid().horizontalScrollBar()->maximum(), 0) << codeOf(language);
+  for (const QSize window : smallWindows) {
+    for (Language language : allLanguages) {
+      storeLanguage(database(), language);
+      openList(prpr);
+      grid().window()->resize(window);
+      choose("Combo2", 0);
+      EXPECT_EQ(grid().horizontalScrollBar()->maximum(), 0) << codeOf(language) << ' ' << at(window);
+    }
   }
 
   set(prpr, "ASSO", {{"ind_cs", 123456}, {"m_sogg", QString(14, u'W')}});

@@ -4,7 +4,21 @@
 #include "sample/sample.h"
 #include "support/expectations.h"
 
+#include <QSize>
+
+#include <array>
+#include <string>
+
 namespace vobrant {
+
+/// The windows in which every screen must stand whole: a small office screen, a laptop screen at 150 %, and the size of
+/// the design, below which the type shrinks with the window.
+inline constexpr std::array smallWindows{QSize(1024, 600), QSize(1280, 641), QSize(1280, 720)};
+
+/// "at 1024x600", for the message of a failure.
+inline std::string at(QSize window) {
+  return "at " + std::to_string(window.width()) + "x" + std::to_string(window.height());
+}
 
 /// A test on a whole copy of the program, in a fresh working folder. It fails on a message that it has not taken, and
 /// on a dictionary key that a screen has sought in vain.
