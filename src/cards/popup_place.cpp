@@ -29,8 +29,8 @@ struct Candidate {
   double cost;
 };
 
-/// The values from `first` to `last` every `step`, and those that line the pop-up up with its box.
-QList<int> spread(int first, int last, int step, std::initializer_list<int> lined) {
+/// The values from `first` to `last` every `step`, and those of `lined` between them.
+QList<int> spread(int first, int last, int step, const std::vector<int>& lined) {
   QList<int> values;
   for (int value = first; value <= last; value += step)
     values << value;
@@ -91,12 +91,19 @@ std::vector<Candidate> candidatesOf(const PopupSpot& popup, const PopupPage& pag
   std::vector<Candidate> found;
   for (size_t shape = 0; shape < popup.sizes.size(); ++shape) {
     const QSize size = popup.sizes[shape];
-    const QList<int> xs =
-        spread(box.left() - size.width() + 1, box.left() + box.width() - 1, step,
-               {box.left(), box.left() + box.width() - size.width(), box.left() + (box.width() - size.width()) / 2});
-    const QList<int> ys =
-        spread(box.top() - size.height() + 1, box.top() + box.height() - 1, step,
-               {box.top(), box.top() + box.height() - size.height(), box.top() + (box.height() - size.height()) / 2});
+    // Besides those, the places that stand just the gap from a box or a kept part, where the room is tightest.
+    std::vector<int> linedXs{box.left(), box.left() + box.width() - size.width(),
+                             box.left() + (box.width() - size.width()) / 2};
+    std::vector<int> linedYs{box.top(), box.top() + box.height() - size.height(),
+                             box.top() + (box.height() - size.height()) / 2};
+    for (const QList<QRect>* others : {&page.boxes, &page.kept}) {
+      for (const QRect& other : *others) {
+        linedXs.insert(linedXs.end(), {other.left() + other.width() + gap, other.left() - gap - size.width()});
+        linedYs.insert(linedYs.end(), {other.top() + other.height() + gap, other.top() - gap - size.height()});
+      }
+    }
+    const QList<int> xs = spread(box.left() - size.width() + 1, box.left() + box.width() - 1, step, linedXs);
+    const QList<int> ys = spread(box.top() - size.height() + 1, box.top() + box.height() - 1, step, linedYs);
     std::array<std::vector<Candidate>, 4> sides;
     const auto tryAt = [&](std::vector<Candidate>& side, QPoint corner) {
       const QRect place(corner, size);

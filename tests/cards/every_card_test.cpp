@@ -241,7 +241,6 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
     QTest::mouseClick(&control(kinOf(relative).popup), Qt::LeftButton);
     settle();
   };
-  std::vector<std::string> withoutRoom;
   std::mt19937 orders(19);
   std::vector<Relative> order;
   for (const Kin& kin : allKin)
@@ -263,11 +262,7 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
       }
       const auto* tree = qobject_cast<const PedigreeView*>(control("toro").parentWidget());
       ASSERT_TRUE(tree);
-      // Where the page itself says that no arrangement keeps every rule, it is one of the few known to be too small.
-      if (tree->keepsEveryRule())
-        EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
-      else
-        withoutRoom.push_back(where);
+      EXPECT_THAT(faultsOf(*tree, alone), testing::IsEmpty()) << where;
       // Where the page leaves room, no pop-up lies across a line of the tree, so none seems to hang on another branch.
       if (window.width() >= 1920 && window.height() >= 1009) {
         for (const auto& [relative, place] : alone) {
@@ -306,10 +301,6 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
       }
     }
   }
-  // The Frisona cow pop-ups' lines of figures are widest in Spanish: at 1024×600 the dam's, her dam's and the outer
-  // grandsire's pop-up need 1045 pixels side by side under their boxes, on a page of 997.
-  const bool isFrisona = breedOf(GetParam()) == Breed::frisona;
-  EXPECT_EQ(withoutRoom, isFrisona ? std::vector<std::string>{" at 1024x600 in SP"} : std::vector<std::string>{});
 }
 
 // A pop-up is a copy of its ancestor as the release holds him when it opens, also after another copy's import, which

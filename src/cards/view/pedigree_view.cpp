@@ -318,8 +318,12 @@ void PedigreeView::placePopups() {
                      .home = half | QRect(area.left(), box.top(), area.width(), box.height()),
                      .mayLeaveHome = relative == Relative::dam});
   }
-  const Leeway leeway = placeTogether(spots, page);
-  m_keepsEveryRule = leeway == Leeway::none;
+  // Where the usual room around them leaves no arrangement that keeps every rule, they stand closer to what they keep
+  // clear of, in the same tree.
+  if (const int least = theme::scaled(this, 3); placeTogether(spots, page) != Leeway::none && page.gap > least) {
+    page.gap = least;
+    placeTogether(spots, page);
+  }
   size_t index = 0;
   for (const auto& [relative, sizesOf] : sizes)
     m_places[relative] = spots[index++];

@@ -30,8 +30,6 @@ public:
   QList<QRect> marks() const;
   /// The straight runs of the tree's lines.
   QList<QRect> lines() const;
-  /// Whether the pop-ups' places keep every rule, or the page is too small for them and some rule had to give.
-  bool keepsEveryRule() const { return m_keepsEveryRule; }
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -88,7 +86,6 @@ private:
   TreeLayout m_tree{};
   int m_gap = 0;
   bool m_isLaidOut = false;
-  bool m_keepsEveryRule = true;
 };
 
 }  // namespace vobrant::cards
