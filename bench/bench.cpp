@@ -27,14 +27,32 @@ double medianOf(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-double medianSeconds(const Work& work, const Work& prepare, int repetitions) {
-  std::vector<double> times;
-  while (std::ssize(times) < repetitions) {
+Timed timed(const Work& work, const Work& prepare) {
+  return [=] {
     if (prepare)
       prepare();
-    times.push_back(secondsOf(work));
+    return secondsOf(work);
+  };
+}
+
+double medianOfRatios(const std::vector<double>& tops, const std::vector<double>& bottoms) {
+  std::vector<double> ratios;
+  for (std::size_t index = 0; index < tops.size(); ++index)
+    ratios.push_back(tops.at(index) / bottoms.at(index));
+  return medianOf(ratios);
+}
+
+double medianRatio(const Timed& top, const Timed& bottom, int pairs) {
+  std::vector<double> tops;
+  std::vector<double> bottoms;
+  double before = bottom();
+  for (int pair = 0; pair < pairs; ++pair) {
+    tops.push_back(top());
+    const double after = bottom();
+    bottoms.push_back((before + after) / 2);
+    before = after;
   }
-  return medianOf(times);
+  return medianOfRatios(tops, bottoms);
 }
 
 Area::Area(QString name, Routine measure, Routine memoryJob)
@@ -66,11 +84,14 @@ QString Bench::databasePath(int bulls) const {
 }
 
 double Bench::scanSeconds() {
-  if (!m_scanSeconds) {
-    SQLite::Database file(databasePath().toStdString());
-    m_scanSeconds = medianSeconds([&] { file.exec("SELECT sum(latte) FROM frpr NOT INDEXED"); }, {}, 15);
-  }
-  return *m_scanSeconds;
+  if (!m_scanned)
+    m_scanned = std::make_shared<SQLite::Database>(databasePath().toStdString());
+  return secondsOf([&] { m_scanned->exec("SELECT sum(latte) FROM frpr NOT INDEXED"); });
+}
+
+double Bench::vsScan(const Timed& work, int pairs) {
+  const Timed scan = [this] { return scanSeconds(); };
+  return medianRatio(work, scan, pairs);
 }
 
 double Bench::peakMib(const QString& area) const {

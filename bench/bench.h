@@ -5,21 +5,33 @@
 #include <QDir>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
-// Speed, as ratios between medians of one run, so that the figures mean the same on every machine. Each area is one
-// file of this folder, which makes itself known with an Area at namespace scope.
+namespace SQLite {
+class Database;
+}
+
+// Speed, as ratios of two works timed by turns, so that the figures mean the same on every machine and a change of its
+// load weighs on both sides of a ratio alike. Each area is one file of this folder, which makes itself known with an
+// Area at namespace scope.
 namespace vobrant::bench {
 
 /// Proven Frisona bulls in the release that most figures are measured on.
 inline constexpr int manyBulls = 100'000;
 
 using Work = std::function<void()>;
+/// One run of a work, giving the seconds of the part that counts.
+using Timed = std::function<double()>;
 
 double secondsOf(const Work& work);
+/// `prepare` runs before the work and is not timed.
+Timed timed(const Work& work, const Work& prepare = {});
 double medianOf(std::vector<double> values);
-/// `prepare` runs before each repetition and is not timed.
-double medianSeconds(const Work& work, const Work& prepare = {}, int repetitions = 7);
+/// The median of `tops[i] / bottoms[i]`, for times taken side by side.
+double medianOfRatios(const std::vector<double>& tops, const std::vector<double>& bottoms);
+/// Runs `bottom`, then `top` and `bottom` by turns `pairs` times, and gives the median over the runs of `top` of its
+/// time over the mean of the two runs of `bottom` on either side of it.
+double medianRatio(const Timed& top, const Timed& bottom, int pairs);
 
 class Bench;
 
@@ -50,8 +62,13 @@ public:
   /// The real application on that folder, in a shown window. Its clicks return once the result is painted.
   Driver program(int bulls = manyBulls) const { return Driver(workingFolder(bulls)); }
 
-  /// One bare SQLite pass over `frpr` of the large folder.
+  /// One bare SQLite pass over `frpr` of the large folder, timed anew at each call.
   double scanSeconds();
+  /// The work's time over that of a scan taken beside it, as medianRatio gives it.
+  double vsScan(const Timed& work, int pairs = 15);
+  double vsScan(const Work& work, const Work& prepare = {}, int pairs = 15) {
+    return vsScan(timed(work, prepare), pairs);
+  }
 
   /// The peak resident memory of a new process that does nothing but the area's memory job.
   double peakMib(const QString& area) const;
@@ -62,7 +79,7 @@ public:
 
 private:
   QDir m_scratch;
-  std::optional<double> m_scanSeconds;
+  std::shared_ptr<SQLite::Database> m_scanned;
   bool m_isShort = false;
 };
 

@@ -6,33 +6,56 @@
 namespace vobrant::bench {
 namespace {
 
-/// The step to the next bull from the middle of the list, with the slowest of the pages in front.
-double stepSeconds(Bench& bench, int bulls) {
-  Driver program(bench.workingFolder(bulls));
-  VistaLista view(program.database(), List::frpr);
-  view.setOrder(view.layout().tag("ilqm").keys);
-  view.goTo(view.size() / 2);
-  program.application().wiring().openCard(view, Navigation::shown, {});
-
-  double slowest = 0;
-  auto& pages = program.control<QTabWidget>("pf");
-  for (int page = 0; page < pages.count(); ++page) {
-    pages.setCurrentIndex(page);
-    Driver::settle();
-    slowest = std::max(slowest, medianSeconds([&] { program.click("Command3"); }, {}, 41));
+/// A card of the bull in the middle of the list, on which each step goes on to the next bull.
+class Steps {
+public:
+  Steps(Bench& bench, int bulls) : m_program(bench.workingFolder(bulls)), m_view(m_program.database(), List::frpr) {
+    m_view.setOrder(m_view.layout().tag("ilqm").keys);
+    m_view.goTo(m_view.size() / 2);
+    m_program.application().wiring().openCard(m_view, Navigation::shown, {});
   }
-  program.goHome();
-  if (const QStringList messages = program.desktop().takeMessages(); !messages.isEmpty())
-    throw Failure(messages.join(u'\n'));
-  return slowest;
-}
 
+  QTabWidget& pages() { return m_program.control<QTabWidget>("pf"); }
+
+  Timed onPage(int page) {
+    return timed([this] { m_program.click("Command3"); },
+                 [this, page] {
+                   if (pages().currentIndex() != page) {
+                     pages().setCurrentIndex(page);
+                     Driver::settle();
+                   }
+                 });
+  }
+
+  void close() {
+    m_program.goHome();
+    if (const QStringList messages = m_program.desktop().takeMessages(); !messages.isEmpty())
+      throw Failure(messages.join(u'\n'));
+  }
+
+private:
+  Driver m_program;
+  VistaLista m_view;
+};
+
+// On each page, the steps are timed by turns with a scan; then, on the page with the slowest step, by turns with those
+// on a card of few bulls.
 void measure(Bench& bench) {
   bench.workingFolder();
-  const double few = stepSeconds(bench, 1'000);
-  const double many = stepSeconds(bench, manyBulls);
-  bench.report("card_step_growth", many / few, 1.5);
-  bench.report("card_step_vs_scan", many / bench.scanSeconds(), 0.4);
+  Steps many(bench, manyBulls);
+  Steps few(bench, 1'000);
+  double slowest = 0;
+  int slowestPage = 0;
+  for (int page = 0; page < many.pages().count(); ++page) {
+    if (const double vsScan = bench.vsScan(many.onPage(page), 41); vsScan > slowest) {
+      slowest = vsScan;
+      slowestPage = page;
+    }
+  }
+  bench.report("card_step_growth", medianRatio(many.onPage(slowestPage), few.onPage(slowestPage), 41), 1.5);
+  bench.report("card_step_vs_scan", slowest, 0.4);
+  many.close();
+  few.close();
 }
 
 const Area area("cards", measure);

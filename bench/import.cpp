@@ -31,23 +31,29 @@ void measure(Bench& bench) {
   const QStringList shellArguments = QStringList{"-bail", shellFile} + prepareShellImport(bench);
   bench.workingFolder(fewerBulls);
 
-  // In turns, so that a busy spell of the machine weighs on all three alike.
-  std::vector<double> shell, many, fewer;
-  for (int round = 0; round < 5; ++round) {
-    shell.push_back(secondsOf([&] { outputOf("sqlite3", shellArguments); }));
+  // In turns, so that a busy spell of the machine weighs on all three alike: each large import stands between two of
+  // the shell's, and just before a small one.
+  const Timed shellImport = [&] {
+    const double seconds = secondsOf([&] { outputOf("sqlite3", shellArguments); });
     QFile::remove(shellFile);
+    return seconds;
+  };
+  std::vector<double> many, fewer;
+  const Timed bothImports = [&] {
     many.push_back(secondsOf([&] { reimport(bench, manyBulls); }));
     fewer.push_back(secondsOf([&] { reimport(bench, fewerBulls); }));
-  }
-  const auto perBull = [&](const std::vector<double>& times, int provenBulls) {
+    return many.back();
+  };
+  const double vsShell = medianRatio(bothImports, shellImport, 5);
+  const auto bullsOf = [&](int provenBulls) {
     const Database database(bench.databasePath(provenBulls));
     int bulls = 0;
     for (List list : listsOf(Breed::frisona))
       bulls += database.count(bullLayout(list));
-    return medianOf(times) / bulls;
+    return static_cast<double>(bulls);
   };
-  bench.report("import_vs_sqlite_shell", medianOf(many) / medianOf(shell), 0.75);
-  bench.report("import_growth", perBull(many, manyBulls) / perBull(fewer, fewerBulls), 1.3);
+  bench.report("import_vs_sqlite_shell", vsShell, 0.75);
+  bench.report("import_growth", medianOfRatios(many, fewer) * bullsOf(fewerBulls) / bullsOf(manyBulls), 1.3);
   bench.report("import_peak_mib", bench.peakMib("import"), 200);
 }
 

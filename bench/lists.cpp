@@ -17,52 +17,52 @@ int lateCustomOrder(const Database& database) {
 }
 
 // Only the press that ends the prompt is timed.
-double findSeconds(Driver& program, const Work& openPrompt, const QString& text) {
-  return medianSeconds([&] { program.click("og02"); },
-                       [&] {
-                         openPrompt();
-                         program.type("text1", text);
-                       });
+double findVsScan(Bench& bench, Driver& program, const Work& openPrompt, const QString& text) {
+  return bench.vsScan([&] { program.click("og02"); },
+                      [&] {
+                        openPrompt();
+                        program.type("text1", text);
+                      });
 }
 
 // Each step goes up to rows that have not been read yet.
-double lastPagesSeconds(Driver&& program) {
+Timed lastPages(Driver& program) {
   program.openList(List::frpr);
   program.click("fine");
   QScrollBar& bar = *program.control<Grid>("Grid1").verticalScrollBar();
-  const auto pageUp = [&] {
+  return timed([&bar] {
     bar.triggerAction(QScrollBar::SliderPageStepSub);
     Driver::settle();
-  };
-  return medianSeconds(pageUp, {}, 15);
+  });
 }
 
 void measure(Bench& bench) {
   Driver program = bench.program();
-  const auto report = [&](const char* name, double seconds, double limit = 3) {
-    bench.report(name, seconds / bench.scanSeconds(), limit);
-  };
+  const auto report = [&](const char* name, double vsScan, double limit = 3) { bench.report(name, vsScan, limit); };
 
   program.openList(List::frpr);
-  report("open_list_vs_scan", medianSeconds([&] { program.click("og05"); }, [&] { program.goHome(); }));
-  report("sort_vs_scan", std::max(medianSeconds([&] { program.choose("Combo1", "Latte kg"); }),
-                                  medianSeconds([&] { program.choose("Combo1", "Nome breve"); })));
+  report("open_list_vs_scan", bench.vsScan([&] { program.click("og05"); }, [&] { program.goHome(); }));
+  report("sort_vs_scan", std::max(bench.vsScan([&] { program.choose("Combo1", "Latte kg"); }),
+                                  bench.vsScan([&] { program.choose("Combo1", "Nome breve"); })));
   const int late = lateCustomOrder(program.database());
-  report("custom_order_vs_scan", medianSeconds([&] { program.choose("Combo2", late); }), 4);
-  report("subset_vs_scan", medianSeconds([&] { program.click("bital"); }, [&] { program.click("bital"); }));
+  report("custom_order_vs_scan", bench.vsScan([&] { program.choose("Combo2", late); }), 4);
+  report("subset_vs_scan", bench.vsScan([&] { program.click("bital"); }, [&] { program.click("bital"); }));
 
   double slowestFind = 0;
   for (const auto& [button, text] : {std::pair{"og06", "S"}, {"og06", "ZZZ"}, {"og11", "A"}, {"og12", "12"}})
-    slowestFind = std::max(slowestFind, findSeconds(
-                                            program, [&, name = button] { program.click(name); }, text));
+    slowestFind = std::max(slowestFind, findVsScan(
+                                            bench, program, [&, name = button] { program.click(name); }, text));
   report("find_vs_scan", slowestFind);
 
   const auto openSearch = [&] {
     program.goHome();
     program.click("og07");
   };
-  report("search_vs_scan", findSeconds(program, openSearch, "12"));
-  bench.report("scroll_growth", lastPagesSeconds(bench.program()) / lastPagesSeconds(bench.program(1'000)), 1.5);
+  report("search_vs_scan", findVsScan(bench, program, openSearch, "12"));
+
+  Driver many = bench.program();
+  Driver few = bench.program(1'000);
+  bench.report("scroll_growth", medianRatio(lastPages(many), lastPages(few), 15), 1.5);
   bench.report("browse_peak_mib", bench.peakMib("lists"), 150);
 }
 

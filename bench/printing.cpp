@@ -26,19 +26,19 @@ void measure(Bench& bench) {
   const PrintColumns columns = fifteenColumns(workspace.database());
   const auto jobOf = [&](int bulls) { return PrintJob{view.list(), "BENCH", columns, firstBullsOf(view, bulls)}; };
 
-  const auto printPerBull = [&](int bulls) {
-    const auto print = [&] {
+  const auto print = [&](int bulls) {
+    return timed([&, bulls] {
       writePdf(listReport("reportfr", listPrint(jobOf(bulls), Language::it, {})), bench.scratchPath("list.pdf"));
-    };
-    return medianSeconds(print, {}, 3) / bulls;
+    });
   };
-  bench.report("list_print_growth", printPerBull(10'000) / printPerBull(1'000), 1.3);
+  constexpr int fewer = 1'000;
+  constexpr int more = 10'000;
+  bench.report("list_print_growth", medianRatio(print(more), print(fewer), 3) * fewer / more, 1.3);
 
-  const auto exportSeconds = [&](SheetFormat format) {
-    return medianSeconds([&] { exportList(jobOf(16'000), format, bench.scratchPath(".")); });
+  const auto exportVsScan = [&](SheetFormat format) {
+    return bench.vsScan([&, format] { exportList(jobOf(16'000), format, bench.scratchPath(".")); });
   };
-  const double slower = std::max(exportSeconds(SheetFormat::biff2), exportSeconds(SheetFormat::biff5));
-  bench.report("export_vs_scan", slower / bench.scanSeconds(), 5);
+  bench.report("export_vs_scan", std::max(exportVsScan(SheetFormat::biff2), exportVsScan(SheetFormat::biff5)), 5);
 }
 
 const Area area("printing", measure);

@@ -24,7 +24,7 @@ void measure(Bench& bench) {
       program.click(button);
       program.application().window().repaint();
     };
-    bench.report(name, medianSeconds(pressAndPaint, prepare) / bench.scanSeconds(), limit);
+    bench.report(name, bench.vsScan(pressAndPaint, prepare), limit);
   };
 
   saveThreeConditions(program.database());
