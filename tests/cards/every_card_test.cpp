@@ -248,8 +248,7 @@ TEST_P(EveryCard, OpensEachPopupAtItsOwnPlaceWhateverElseIsOpen) {
   for (const Language language : allLanguages) {
     storeLanguage(database(), language);
     for (const QSize window : maximisedWindows) {
-      const std::string where = " at " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
-                                " in " + codeOf(language).toStdString();
+      const std::string where = ' ' + at(window) + " in " + codeOf(language).toStdString();
       application().window().resize(window);
       openCard(GetParam());
       showPage(page->name);
@@ -397,8 +396,8 @@ TEST_P(EveryCard, GivesEveryBoxOfTheTreeItsWholePlaceAndName) {
       const auto boxes = control(page->name).findChildren<QAbstractButton*>();
       ASSERT_EQ(boxes.size(), allKin.size() + 1);
       for (const auto* box : boxes) {
-        const std::string where = box->objectName().toStdString() + " at " + std::to_string(window.width()) + "x" +
-                                  std::to_string(window.height()) + " in " + codeOf(language).toStdString();
+        const std::string where =
+            box->objectName().toStdString() + ' ' + at(window) + " in " + codeOf(language).toStdString();
         EXPECT_THAT(cutTexts(*box), testing::IsEmpty()) << where;
         EXPECT_LE(box->heightForWidth(box->width()), box->height()) << where;
       }
