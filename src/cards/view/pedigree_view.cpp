@@ -250,7 +250,8 @@ PopupRoom PedigreeView::roomForPopups() {
 void PedigreeView::layOut() {
   const PopupRoom room = roomForPopups();
   const auto ancestor = [this](Relative relative, int width) { return m_boxes.at(relative)->heightForWidth(width); };
-  std::array<int, 4> leastWidths{m_bull->leastWidth()};
+  // The bull's column holds his figures too.
+  std::array<int, 4> leastWidths{std::max(m_bull->leastWidth(), m_facts->minimumSizeHint().width())};
   for (const Kin& kin : allKin) {
     int& least = leastWidths.at(static_cast<size_t>(generationOf(kin.relative)));
     least = std::max(least, m_boxes.at(kin.relative)->leastWidth());
@@ -320,9 +321,12 @@ void PedigreeView::placePopups() {
   }
   // Where the usual room around them leaves no arrangement that keeps every rule, they stand closer to what they keep
   // clear of, in the same tree.
-  if (const int least = theme::scaled(this, 3); placeTogether(spots, page) != Leeway::none && page.gap > least) {
+  const Leeway leeway = placeTogether(spots, page);
+  if (const int least = theme::scaled(this, 3); leeway != Leeway::none && page.gap > least) {
+    std::vector<PopupSpot> closer = spots;
     page.gap = least;
-    placeTogether(spots, page);
+    if (placeTogether(closer, page) < leeway)
+      spots = std::move(closer);
   }
   size_t index = 0;
   for (const auto& [relative, sizesOf] : sizes)
