@@ -290,9 +290,10 @@ void PedigreeView::placePopups() {
   std::map<Relative, std::vector<QSize>> sizes;
   for (const auto& [relative, popup] : m_popups)
     sizes[relative] = popup->sizes();
-  // One who is not found keeps a place all the same, as large as a blank pop-up under the name in his box.
+  // One who is not found keeps a place all the same, as large as a blank pop-up under the name in his box, which the
+  // tree was laid out with.
   for (const Relative relative : m_absent)
-    sizes[relative] = blankSizes(kinOf(relative), {});
+    sizes[relative] = m_blankSizes.at(relative);
 
   // Each stands on its ancestor's half of the tree, so that nobody reads it as another's; the rows of its box are its
   // own too. The dam's may stand over the middle where her half leaves her no room.
